@@ -1,0 +1,151 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+  auto t = std::make_unique<Transform>();
+  t->gameObject_ = this;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  // Children go first so that no child outlives its parent's transform.
+  children_.clear();
+  components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+  if (!scene_) return false;
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (!g->activeSelf_) return false;
+  return true;
+}
+
+Transform* GameObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  bool now = activeInHierarchy();
+  if (!scene_ || was == now) return;
+  if (now)
+    scene_->Activate(this);
+  else
+    scene_->Deactivate(this);
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+  return parent_ ? parent_->children_ : scene_->roots_;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || destroying_) return;
+  for (GameObject* g = parent; g; g = g->parent_)
+    if (g == this) return;  // would make a cycle
+  if (!parent_ && !scene_) return;  // a detached root has no owner to move from
+  if (parent && parent->scene_ != scene_) return;
+
+  Transform* t = transform();
+  Vector3 worldPos = t->position();
+  float worldRot = t->rotation();
+  Vector3 worldScale = t->lossyScale();
+  bool was = activeInHierarchy();
+
+  auto& from = Siblings();
+  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
+  if (it == from.end()) return;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  from.erase(it);
+  parent_ = parent;
+  Siblings().push_back(std::move(self));
+
+  if (worldPositionStays) {
+    t->SetPosition(worldPos);
+    t->SetRotation(worldRot);
+    Vector3 ps = parent ? parent->transform()->lossyScale() : Vector3{1, 1, 1};
+    auto div = [](float a, float b) { return b != 0 ? a / b : 0.f; };
+    t->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+  }
+  bool now = activeInHierarchy();
+  if (scene_ && was != now) {
+    if (now)
+      scene_->Activate(this);
+    else
+      scene_->Deactivate(this);
+  }
+}
+
+GameObject* GameObject::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[index].get();
+}
+
+GameObject* GameObject::FindChild(const std::string& path) const {
+  const GameObject* current = this;
+  size_t start = 0;
+  while (current && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const GameObject* next = nullptr;
+    for (auto& child : current->children_)
+      if (child->name_ == part && !child->destroying_) {
+        next = child.get();
+        break;
+      }
+    current = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<GameObject*>(current == this ? nullptr : current);
+}
+
+int GameObject::GetSiblingIndex() const {
+  if (!parent_ && !scene_) return 0;
+  auto& list = Siblings();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_ && !scene_) return;
+  auto& list = Siblings();
+  int from = GetSiblingIndex();
+  int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (from == to) return;
+  auto self = std::move(list[from]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, std::move(self));
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  if (auto* t = dynamic_cast<Transform*>(c)) {
+    // A transform subclass (such as a rect transform) replaces the plain transform.
+    Transform* old = transform();
+    if (typeid(*old) != typeid(Transform)) return old;
+    t->SetLocalPosition(old->localPosition());
+    t->SetLocalRotation(old->localRotation());
+    t->SetLocalScale(old->localScale());
+    components_.front() = std::move(component);
+    return c;
+  }
+  components_.push_back(std::move(component));
+  if (scene_) {
+    scene_->Register(c);
+    if (activeInHierarchy()) {
+      c->awoken_ = true;
+      c->Awake();
+      if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) scene_->EnableComponent(c);
+    }
+  }
+  return c;
+}
+
+}  // namespace engine

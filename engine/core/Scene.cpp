@@ -1,0 +1,277 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+Scene::Scene() = default;
+Scene::~Scene() { Clear(); }
+
+GameObject* Scene::CreateGameObject(const std::string& name, GameObject* parent) {
+  return Adopt(CreateDetached(name), parent);
+}
+
+std::unique_ptr<GameObject> Scene::CreateDetached(const std::string& name) {
+  return std::make_unique<GameObject>(name);
+}
+
+namespace {
+void SetSceneRecursive(GameObject* go, Scene* scene, const std::function<void(GameObject*)>& each) {
+  each(go);
+  for (int i = 0; i < go->childCount(); ++i) SetSceneRecursive(go->GetChild(i), scene, each);
+}
+}  // namespace
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+  if (!object || object->scene_) return nullptr;
+  if (parent && (parent->scene_ != this || parent->destroying_)) parent = nullptr;
+  GameObject* go = object.get();
+  SetSceneRecursive(go, this, [this](GameObject* g) {
+    g->scene_ = this;
+    for (size_t i = 1; i < g->components_.size(); ++i) Register(g->components_[i].get());
+  });
+  go->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  if (go->activeInHierarchy()) Activate(go);
+  return go;
+}
+
+namespace {
+// Points every reference into the copied subtree at its copy.
+class RemapVisitor : public FieldVisitor {
+ public:
+  explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
+  void Reference(const char*, HandleBase& h, const std::type_info&) override { Remap(h); }
+  void ReferenceList(const char*, size_t size, const std::function<void(size_t)>&,
+                     const std::function<HandleBase&(size_t)>& at, const std::type_info&) override {
+    for (size_t i = 0; i < size; ++i) Remap(at(i));
+  }
+
+ private:
+  void Remap(HandleBase& h) {
+    Object* target = h.GetObject();
+    if (!target) return;
+    auto it = map_.find(target);
+    if (it != map_.end()) h.Reset(it->second);
+  }
+  const std::unordered_map<const Object*, Object*>& map_;
+};
+}  // namespace
+
+GameObject* Scene::CopyTree(const GameObject* model, std::vector<std::pair<const Object*, Object*>>& map) {
+  auto copy = std::make_unique<GameObject>(model->name_);
+  copy->tag_ = model->tag_;
+  copy->layer_ = model->layer_;
+  copy->activeSelf_ = model->activeSelf_;
+  copy->components_.clear();
+  for (auto& c : model->components_) {
+    auto clone = c->Clone();
+    clone->gameObject_ = copy.get();
+    map.emplace_back(c.get(), clone.get());
+    copy->components_.push_back(std::move(clone));
+  }
+  map.emplace_back(model, copy.get());
+  GameObject* raw = copy.release();
+  for (auto& child : model->children_) {
+    if (child->destroying_) continue;
+    GameObject* c = CopyTree(child.get(), map);
+    c->parent_ = raw;
+    raw->children_.emplace_back(c);
+  }
+  return raw;
+}
+
+GameObject* Scene::Instantiate(const GameObject* model, GameObject* parent) {
+  if (!model || !model->IsAlive()) return nullptr;
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::unique_ptr<GameObject> copy(CopyTree(model, pairs));
+  std::unordered_map<const Object*, Object*> map(pairs.begin(), pairs.end());
+  RemapVisitor remap(map);
+  for (auto& [from, to] : pairs)
+    if (auto* c = dynamic_cast<Component*>(to)) c->Reflect(remap);
+  return Adopt(std::move(copy), parent);
+}
+
+void Scene::Destroy(Object* target, float delay) {
+  if (!target || !target->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (go->scene_ != this) return;
+    if (delay <= 0) go->destroying_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    if (!c->gameObject_ || c->gameObject_->scene_ != this || dynamic_cast<Transform*>(c)) return;
+  }
+  pending_.push_back({HandleBase(target), now_, std::max(0.f, delay)});
+}
+
+GameObject* Scene::FindByName(const GameObject* go, const std::string& name) const {
+  if (!go->activeSelf_) return nullptr;
+  if (go->name_ == name) return const_cast<GameObject*>(go);
+  for (auto& child : go->children_)
+    if (auto* found = FindByName(child.get(), name)) return found;
+  return nullptr;
+}
+
+GameObject* Scene::Find(const std::string& nameOrPath) const {
+  if (nameOrPath.find('/') == std::string::npos) {
+    for (auto& root : roots_)
+      if (auto* found = FindByName(root.get(), nameOrPath)) return found;
+    return nullptr;
+  }
+  std::string path = nameOrPath;
+  while (!path.empty() && path.front() == '/') path.erase(path.begin());
+  size_t slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  for (auto& root : roots_) {
+    if (root->name_ != first || !root->activeSelf_) continue;
+    if (slash == std::string::npos) return root.get();
+    GameObject* found = root->FindChild(path.substr(slash + 1));
+    if (found && found->activeInHierarchy()) return found;
+  }
+  return nullptr;
+}
+
+void Scene::Register(Component* c) {
+  if (dynamic_cast<Transform*>(c)) return;
+  c->registryIndex_ = components_.size();
+  components_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    needsCompact_ = true;
+  }
+  c->registryIndex_ = static_cast<size_t>(-1);
+}
+
+void Scene::Compact() {
+  if (!needsCompact_) return;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  needsCompact_ = false;
+}
+
+void Scene::EnableComponent(Component* c) {
+  if (c->enableCalled_ || c->destroying_) return;
+  c->enableCalled_ = true;
+  c->OnEnable();
+}
+
+void Scene::DisableComponent(Component* c) {
+  if (!c->enableCalled_) return;
+  c->enableCalled_ = false;
+  c->OnDisable();
+}
+
+void Scene::Activate(GameObject* go) {
+  for (size_t i = 1; i < go->components_.size(); ++i) {
+    if (!go->activeInHierarchy()) return;
+    Component* c = go->components_[i].get();
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+      if (!go->activeInHierarchy()) return;
+    }
+    if (c->enabled_) EnableComponent(c);
+  }
+  for (size_t i = 0; i < go->children_.size(); ++i) {
+    GameObject* child = go->children_[i].get();
+    if (child->activeSelf_ && go->activeInHierarchy()) Activate(child);
+  }
+}
+
+void Scene::Deactivate(GameObject* go) {
+  for (size_t i = 1; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    DisableComponent(c);
+    if (onComponentDeactivated) onComponentDeactivated(c);
+  }
+  for (size_t i = 0; i < go->children_.size(); ++i) {
+    GameObject* child = go->children_[i].get();
+    if (child->activeSelf_) Deactivate(child);
+  }
+}
+
+void Scene::RunStartAndUpdate() {
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void Scene::CallDestroyCallbacks(GameObject* go) {
+  go->destroying_ = true;
+  for (size_t i = 1; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->destroying_) continue;
+    c->destroying_ = true;
+    if (c->awoken_) c->OnDestroy();
+    if (onComponentDestroyed) onComponentDestroyed(c);
+    Unregister(c);
+  }
+  for (size_t i = 0; i < go->children_.size(); ++i) CallDestroyCallbacks(go->children_[i].get());
+}
+
+void Scene::DestroyNow(GameObject* go) {
+  if (go->activeInHierarchy()) Deactivate(go);
+  CallDestroyCallbacks(go);
+  auto& list = go->Siblings();
+  auto it = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
+  if (it == list.end()) return;
+  std::unique_ptr<GameObject> doomed = std::move(*it);
+  list.erase(it);
+  doomed.reset();
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  GameObject* go = c->gameObject_;
+  if (!go || c->destroying_) return;
+  if (go->activeInHierarchy()) {
+    DisableComponent(c);
+    if (onComponentDeactivated) onComponentDeactivated(c);
+  }
+  c->destroying_ = true;
+  if (c->awoken_) c->OnDestroy();
+  if (onComponentDestroyed) onComponentDestroyed(c);
+  Unregister(c);
+  auto& comps = go->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void Scene::ProcessDestroyQueue(double gameTime) {
+  now_ = gameTime;
+  // Callbacks may ask for more destruction; those due now are carried out in the same pass.
+  for (int guard = 0; guard < 16; ++guard) {
+    std::vector<PendingDestroy> due, later;
+    for (auto& p : pending_) (static_cast<float>(gameTime - p.requestTime) >= p.delay ? due : later).push_back(p);
+    pending_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& p : due) {
+      Object* target = p.target.GetObject();
+      if (!target) continue;
+      if (auto* go = dynamic_cast<GameObject*>(target))
+        DestroyNow(go);
+      else if (auto* c = dynamic_cast<Component*>(target))
+        DestroyComponentNow(c);
+    }
+  }
+  Compact();
+}
+
+void Scene::Clear() {
+  while (!roots_.empty()) DestroyNow(roots_.back().get());
+  pending_.clear();
+  Compact();
+}
+
+}  // namespace engine

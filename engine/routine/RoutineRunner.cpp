@@ -1,0 +1,201 @@
+#include "engine/routine/RoutineRunner.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+  Log::Error("routine: an exception ended a routine");
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  Engine* e = Engine::Current();
+  double start = e ? e->clock().time : 0;
+  float s = seconds;
+  h.promise().kind = WaitKind::Predicate;
+  h.promise().ready = [start, s] {
+    Engine* en = Engine::Current();
+    return !en || static_cast<float>(en->clock().time - start) >= s;
+  };
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+  Engine* e = Engine::Current();
+  double start = e ? e->clock().realtimeSinceStartup : 0;
+  float s = seconds;
+  h.promise().kind = WaitKind::Predicate;
+  h.promise().ready = [start, s] {
+    Engine* en = Engine::Current();
+    return !en || static_cast<float>(en->clock().realtimeSinceStartup - start) >= s;
+  };
+}
+
+RoutineHandle StartRoutine(Component* owner, Routine routine) {
+  Engine* e = Engine::Current();
+  return e ? e->routines().Start(owner, std::move(routine)) : RoutineHandle{};
+}
+
+void StopRoutine(const RoutineHandle& handle) {
+  if (Engine* e = Engine::Current()) e->routines().Stop(handle);
+}
+
+void StopAllRoutines(Component* owner) {
+  if (Engine* e = Engine::Current()) e->routines().StopAll(owner);
+}
+
+RoutineRunner::~RoutineRunner() { Clear(); }
+
+bool RoutineRunner::ResumeChain(Routine::Handle h) {
+  for (;;) {
+    h.resume();
+    if (h.done()) return true;
+    auto& p = h.promise();
+    if (p.kind == WaitKind::Child && p.childPending) {
+      p.childPending = false;
+      if (ResumeChain(p.child)) {
+        p.child = {};
+        continue;  // the nested routine ended in its first segment: go on at once
+      }
+    }
+    return false;
+  }
+}
+
+RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
+  if (!owner || !owner->IsAlive() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy() ||
+      !routine.valid()) {
+    return {};
+  }
+  auto entry = std::make_unique<Entry>();
+  Entry& e = *entry;
+  e.owner.Reset(owner);
+  e.root = std::move(routine);
+  e.finished = std::make_shared<bool>(false);
+  e.lastFrame = engine_.clock().frameCount;
+  entries_.push_back(std::move(entry));
+  RoutineHandle handle(e.finished);
+  ++depth_;
+  e.running = true;
+  bool done = ResumeChain(e.root.handle());
+  e.running = false;
+  --depth_;
+  if (done || e.stopped) Finish(e);
+  return handle;
+}
+
+void RoutineRunner::Finish(Entry& e) {
+  e.stopped = true;
+  if (e.finished) *e.finished = true;
+  e.root = Routine{};
+}
+
+void RoutineRunner::Stop(const RoutineHandle& handle) {
+  if (!handle.state_) return;
+  for (auto& e : entries_) {
+    if (e->finished != handle.state_ || e->stopped) continue;
+    *e->finished = true;
+    if (e->running)
+      e->stopped = true;  // finished once its running segment returns
+    else
+      Finish(*e);
+  }
+}
+
+void RoutineRunner::StopAll(Component* owner) {
+  if (!owner) return;
+  for (auto& e : entries_) {
+    if (e->stopped || e->owner.Raw() != owner) continue;
+    *e->finished = true;
+    if (e->running)
+      e->stopped = true;
+    else
+      Finish(*e);
+  }
+}
+
+size_t RoutineRunner::RunningCount() const {
+  return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; });
+}
+
+bool RoutineRunner::OwnerGone(const Entry& e) const {
+  auto* owner = static_cast<Component*>(e.owner.GetObject());
+  return !owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy();
+}
+
+void RoutineRunner::Advance(Entry& e) {
+  std::vector<Routine::Handle> chain{e.root.handle()};
+  while (chain.back().promise().kind == WaitKind::Child && chain.back().promise().child)
+    chain.push_back(chain.back().promise().child);
+  ++depth_;
+  e.running = true;
+  bool done = ResumeChain(chain.back());
+  while (done && !e.stopped) {
+    chain.pop_back();
+    if (chain.empty()) break;
+    chain.back().promise().child = {};
+    done = ResumeChain(chain.back());
+  }
+  e.running = false;
+  --depth_;
+  if (e.stopped || (done && chain.empty())) Finish(e);
+}
+
+void RoutineRunner::Tick() {
+  int frame = engine_.clock().frameCount;
+  size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& e = *entries_[i];
+    if (e.stopped) continue;
+    if (OwnerGone(e)) {
+      Finish(e);
+      continue;
+    }
+    if (e.lastFrame >= frame) continue;
+    Routine::Handle leaf = e.root.handle();
+    while (leaf.promise().kind == WaitKind::Child && leaf.promise().child) leaf = leaf.promise().child;
+    auto& p = leaf.promise();
+    bool ready = p.kind == WaitKind::NextFrame || (p.kind == WaitKind::Predicate && (!p.ready || p.ready()));
+    if (!ready || e.stopped) continue;
+    e.lastFrame = frame;
+    Advance(e);
+  }
+  Sweep();
+}
+
+void RoutineRunner::EndOfFrame() {
+  int frame = engine_.clock().frameCount;
+  size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& e = *entries_[i];
+    if (e.stopped || e.lastEndFrame >= frame) continue;
+    if (OwnerGone(e)) {
+      Finish(e);
+      continue;
+    }
+    Routine::Handle leaf = e.root.handle();
+    while (leaf.promise().kind == WaitKind::Child && leaf.promise().child) leaf = leaf.promise().child;
+    if (leaf.promise().kind != WaitKind::EndOfFrame) continue;
+    e.lastEndFrame = frame;
+    e.lastFrame = frame;
+    Advance(e);
+  }
+  Sweep();
+}
+
+void RoutineRunner::Sweep() {
+  if (depth_ > 0) return;
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->stopped && !e->running; }),
+                 entries_.end());
+}
+
+void RoutineRunner::Clear() {
+  for (auto& e : entries_)
+    if (!e->running) Finish(*e);
+  Sweep();
+}
+
+}  // namespace engine
