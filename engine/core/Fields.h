@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -26,6 +27,8 @@ class FieldVisitor {
   virtual void Field(const char*, Color&) {}
   // A reference to a scene object or component of the given type.
   virtual void Reference(const char*, HandleBase&, const std::type_info&) {}
+  // A loaded asset (sprite, clip, prefab...) of the given type.
+  virtual void AssetField(const char*, std::shared_ptr<Asset>&, const std::type_info&) {}
   // A list of references; resize is called before elements are visited by readers.
   virtual void ReferenceList(const char*, size_t size, const std::function<void(size_t)>& resize,
                              const std::function<HandleBase&(size_t)>& at, const std::type_info&) {
@@ -44,6 +47,13 @@ class FieldVisitor {
   }
   template <class T>
   void operator()(const char* name, Handle<T>& handle) { Reference(name, handle, typeid(T)); }
+  template <class T>
+    requires std::is_base_of_v<Asset, T>
+  void operator()(const char* name, std::shared_ptr<T>& asset) {
+    std::shared_ptr<Asset> a = asset;
+    AssetField(name, a, typeid(T));
+    asset = std::dynamic_pointer_cast<T>(a);
+  }
   template <class T>
   void operator()(const char* name, std::vector<Handle<T>>& list) {
     ReferenceList(name, list.size(), [&](size_t n) { list.resize(n); },
