@@ -11,9 +11,14 @@
 namespace engine {
 
 // Maps the component names used in prefab files to factories. The engine's asset
-// service owns one (Assets::components()); tests and tools may make their own.
+// service owns one (Resources::components()); tests and tools may make their own.
 class ComponentRegistry {
  public:
+  // Registers T under its type name (the one ENGINE_COMPONENT gives it).
+  template <class T>
+  void Register() {
+    Register<T>(T().TypeName());
+  }
   template <class T>
   void Register(const std::string& name) {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);

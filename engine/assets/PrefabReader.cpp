@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonPointer.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -13,28 +14,14 @@ using nlohmann::json;
 
 namespace {
 
-std::string PointerToken(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
-std::string Child(const std::string& pointer, const std::string& key) { return pointer + "/" + PointerToken(key); }
-std::string Child(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
+using json_pointer::Child;
 
 // The errors of one read, each prefixed with the file name.
 struct Errors {
   std::string file;
   std::vector<std::string> list;
   void Add(const std::string& pointer, const std::string& message) {
-    list.push_back(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + message);
+    list.push_back(json_pointer::Message(file, pointer, message));
   }
 };
 
@@ -49,6 +36,8 @@ class FieldNames : public FieldVisitor {
   void Field(const char* n, Vector2&) override { names.insert(n); }
   void Field(const char* n, Vector3&) override { names.insert(n); }
   void Field(const char* n, Color&) override { names.insert(n); }
+  void Field(const char* n, std::vector<Vector2>&) override { names.insert(n); }
+  void Field(const char* n, std::vector<std::string>&) override { names.insert(n); }
   void Reference(const char* n, HandleBase&, const std::type_info&) override { names.insert(n); }
   void AssetField(const char* n, std::shared_ptr<Asset>&, const std::type_info&) override { names.insert(n); }
   void ReferenceList(const char* n, size_t, const std::function<void(size_t)>&,
@@ -57,29 +46,7 @@ class FieldNames : public FieldVisitor {
   }
 };
 
-bool ReadNumbers(const json& j, const char* const* keys, size_t required, size_t most, float* out) {
-  if (j.is_array()) {
-    if (j.size() < required || j.size() > most) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      out[i] = j[i].get<float>();
-    }
-    return true;
-  }
-  if (!j.is_object()) return false;
-  size_t found = 0;
-  for (size_t i = 0; i < most; ++i) {
-    auto it = j.find(keys[i]);
-    if (it == j.end()) {
-      if (i < required) return false;
-      continue;
-    }
-    if (!it->is_number()) return false;
-    out[i] = it->get<float>();
-    ++found;
-  }
-  return found == j.size();
-}
+using json_pointer::ReadNumbers;
 
 // Reads the fields of one component from its JSON object. The value pass sets plain
 // fields and assets; the reference pass, run once the tree exists, sets references.
@@ -159,6 +126,36 @@ class JsonFieldReader : public FieldVisitor {
     } else {
       Wrong(n, "a colour \"#rrggbb\" or [r, g, b, a]");
     }
+  }
+  void Field(const char* n, std::vector<Vector2>& v) override {
+    static const char* const keys[] = {"x", "y"};
+    const json* j = Value(n);
+    if (!j) return;
+    if (!j->is_array()) return Wrong(n, "an array of [x, y]");
+    std::vector<Vector2> out;
+    for (size_t i = 0; i < j->size(); ++i) {
+      float f[2] = {0, 0};
+      if (!ReadNumbers((*j)[i], keys, 2, 2, f)) {
+        errors_.Add(Child(Child(pointer_, n), i), "expected [x, y] or {\"x\", \"y\"}");
+        return;
+      }
+      out.push_back({f[0], f[1]});
+    }
+    v = std::move(out);
+  }
+  void Field(const char* n, std::vector<std::string>& v) override {
+    const json* j = Value(n);
+    if (!j) return;
+    if (!j->is_array()) return Wrong(n, "an array of strings");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < j->size(); ++i) {
+      if (!(*j)[i].is_string()) {
+        errors_.Add(Child(Child(pointer_, n), i), "expected a string");
+        return;
+      }
+      out.push_back((*j)[i].get<std::string>());
+    }
+    v = std::move(out);
   }
   void AssetField(const char* n, std::shared_ptr<Asset>& v, const std::type_info& type) override {
     const json* j = Value(n);
