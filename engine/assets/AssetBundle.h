@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -89,7 +90,10 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
   template <class T>
   static Fits FitsType() {
-    return [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
+    if constexpr (std::is_same_v<T, Asset>)
+      return [](const Asset&) { return true; };
+    else
+      return [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
   }
 
  private:

@@ -16,7 +16,7 @@ const std::string& AssetLoadContext::name() const {
 }
 
 void AssetLoadContext::Error(const std::string& field, const std::string& message) const {
-  std::string at = field.empty() ? pointer : json_pointer::Child(pointer, field);
+  std::string at = field.empty() ? pointer : pointer + "/" + field;
   Log::Error(json_pointer::Message(bundle.displayFolder() + "/package.json", at, message));
 }
 

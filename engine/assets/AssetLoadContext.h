@@ -16,6 +16,7 @@ struct AssetLoadContext {
   std::string pointer;  // of the entry within the index
 
   const std::string& name() const;
+  // Logs an error at a member of the entry, given as a pointer below it ("rect", "sprites/1").
   void Error(const std::string& field, const std::string& message) const;
   // The path of the package file the string field names, or "" after logging when the
   // field is missing or no safe name of an existing file.

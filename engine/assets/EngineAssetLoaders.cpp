@@ -28,7 +28,7 @@ void CheckKeys(const AssetLoadContext& c, std::initializer_list<const char*> key
   std::set<std::string> known = {"name", "kind"};
   known.insert(keys.begin(), keys.end());
   for (auto& [key, value] : c.entry.items())
-    if (!known.count(key)) c.Error(key, "unknown field");
+    if (!known.count(key)) c.Error(json_pointer::Child("", key).substr(1), "unknown field");
 }
 
 // Reads an optional array of count numbers; false after logging when it is malformed.

@@ -180,13 +180,11 @@ class JsonFieldReader : public FieldVisitor {
       v = std::move(found);
   }
   void Reference(const char* n, HandleBase& h, const std::type_info& type) override {
-    if (pass_ != Pass::References) return;
-    if (const json* j = Value(n)) ResolveReference(*j, Child(pointer_, n), h, type);
+    if (const json* j = Value(n, Pass::References)) ResolveReference(*j, Child(pointer_, n), h, type);
   }
   void ReferenceList(const char* n, size_t, const std::function<void(size_t)>& resize,
                      const std::function<HandleBase&(size_t)>& at, const std::type_info& type) override {
-    if (pass_ != Pass::References) return;
-    const json* j = Value(n);
+    const json* j = Value(n, Pass::References);
     if (!j) return;
     if (!j->is_array()) {
       Wrong(n, "an array of references");
@@ -197,11 +195,12 @@ class JsonFieldReader : public FieldVisitor {
   }
 
  private:
-  // The JSON value of a field when this pass reads it.
-  const json* Value(const char* n) {
+  // The JSON value of a field when this pass reads fields of its kind: plain values and
+  // assets in the value pass, references once the tree exists.
+  const json* Value(const char* n, Pass readIn = Pass::Values) {
+    if (pass_ != readIn) return nullptr;
     auto it = object_.find(n);
-    if (it == object_.end()) return nullptr;
-    return pass_ == Pass::Values ? &*it : nullptr;
+    return it == object_.end() ? nullptr : &*it;
   }
   void Wrong(const char* n, const std::string& expected) { errors_.Add(Child(pointer_, n), "expected " + expected); }
 
