@@ -96,29 +96,24 @@ void WebRequestSystem::ReadDataFile(const std::string& url, WebTransfer& transfe
 }
 
 void WebRequestSystem::Tick() {
+  // A request that only this system holds has nobody to read its answer.
+  std::erase_if(pending_, [](std::shared_ptr<WebRequest>& r) {
+    if (!r->done_ && r.use_count() == 1) r->Abort();
+    return r->done_;
+  });
   backend_->Tick(engine_.clock().unscaledDeltaTime);
   int frame = engine_.clock().frameCount;
-  std::vector<std::shared_ptr<WebRequest>> still;
-  for (auto& r : pending_) {
-    if (r->done_) continue;  // aborted by its owner
-    // Nobody but this system holds it: nothing will read the answer.
-    if (r.use_count() == 1) {
-      r->Abort();
-      continue;
-    }
+  std::erase_if(pending_, [frame](std::shared_ptr<WebRequest>& r) {
     WebTransfer& t = *r->transfer_;
-    if (r->startFrame_ >= frame || !t.finished.load(std::memory_order_acquire)) {
-      still.push_back(r);
-      continue;
-    }
+    if (r->startFrame_ >= frame || !t.finished.load(std::memory_order_acquire)) return false;
     r->responseCode_ = t.responseCode;
     r->error_ = t.error;
     if (r->error_.empty() && t.responseCode >= 400) r->error_ = "HTTP error " + std::to_string(t.responseCode);
     r->bytes_ = std::move(t.bytes);
     r->done_ = true;
     if (!r->error_.empty()) Log::Warning("WebRequest " + r->url_ + ": " + r->error_);
-  }
-  pending_ = std::move(still);
+    return true;
+  });
 }
 
 }  // namespace engine
