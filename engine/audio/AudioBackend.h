@@ -14,6 +14,9 @@ class AudioBackend {
   virtual void Pause(int voice) = 0;
   virtual void Resume(int voice) = 0;
   virtual void Stop(int voice) = 0;
+  // The voice reached the end of its clip by the clock; a device may let its last
+  // buffered sound play out.
+  virtual void Finished(int voice) { Stop(voice); }
   virtual void SetVolume(int voice, float volume) = 0;
 };
 

@@ -64,7 +64,7 @@ void AudioSystem::Tick() {
       ended.push_back(s);
     }
   }
-  for (AudioSource* s : ended) Stop(*s);
+  for (AudioSource* s : ended) Stop(*s, true);
 }
 
 void AudioSystem::Start(AudioSource& s) {
@@ -93,9 +93,13 @@ void AudioSystem::Resume(AudioSource& s) {
   backend_->Resume(s.voice_);
 }
 
-void AudioSystem::Stop(AudioSource& s) {
+void AudioSystem::Stop(AudioSource& s, bool reachedEnd) {
   if (!s.playing_) return;
-  backend_->Stop(s.voice_);
+  if (reachedEnd) {
+    backend_->Finished(s.voice_);
+  } else {
+    backend_->Stop(s.voice_);
+  }
   s.playing_ = false;
   s.paused_ = false;
   s.time_ = 0;

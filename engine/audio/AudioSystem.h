@@ -34,7 +34,7 @@ class AudioSystem {
   void Start(AudioSource& source);
   void Pause(AudioSource& source);
   void Resume(AudioSource& source);
-  void Stop(AudioSource& source);
+  void Stop(AudioSource& source, bool reachedEnd = false);
   void SetVolume(AudioSource& source);
   void Forget(AudioSource& source);
 
