@@ -79,11 +79,16 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMp3Bytes(const std::vector<uint8_t>& bytes, const std::string& name) {
-  return FromBytes(bytes, name, "MP3 data of " + name);
+  return Decode(bytes, name, "MP3 data of " + name, true);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<uint8_t>& bytes, const std::string& name,
                                                 const std::string& source) {
+  return Decode(bytes, name, source, false);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& bytes, const std::string& name,
+                                             const std::string& source, bool mp3Only) {
   if (bytes.empty()) {
     Log::Error("AudioClip " + source + ": no data");
     return nullptr;
@@ -98,7 +103,8 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<uint8_t>& byte
     return nullptr;
   }
   std::string bad;
-  if (info.channels < 1 || info.channels > kMaxChannels) bad = "channels " + std::to_string(info.channels);
+  if (mp3Only && (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG) bad = "format: not MP3";
+  else if (info.channels < 1 || info.channels > kMaxChannels) bad = "channels " + std::to_string(info.channels);
   else if (info.samplerate < 1 || info.samplerate > kMaxFrequency) bad = "sample rate " + std::to_string(info.samplerate);
   else if (info.frames < 0 || info.frames > kMaxSamples / info.channels) bad = "length " + std::to_string(info.frames);
   if (!bad.empty()) {

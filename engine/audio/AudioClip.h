@@ -16,7 +16,7 @@ class AudioClip : public Asset {
   // The clip in a sound file, named after the file's stem; null (and logged) when the
   // file is missing or does not decode.
   static std::shared_ptr<AudioClip> FromFile(const std::string& path);
-  // The clip in MP3 data held in memory; null (and logged) when it does not decode.
+  // The clip in MP3 data held in memory; null (and logged) for anything else.
   static std::shared_ptr<AudioClip> FromMp3Bytes(const std::vector<uint8_t>& bytes, const std::string& name);
   // Decodes any supported format from memory; source names the data in log lines.
   static std::shared_ptr<AudioClip> FromBytes(const std::vector<uint8_t>& bytes, const std::string& name,
@@ -34,6 +34,8 @@ class AudioClip : public Asset {
   const std::vector<int16_t>& data() const { return data_; }
 
  private:
+  static std::shared_ptr<AudioClip> Decode(const std::vector<uint8_t>& bytes, const std::string& name,
+                                           const std::string& source, bool mp3Only);
   std::vector<int16_t> data_;
   int channels_ = 0;
   int frequency_ = 0;

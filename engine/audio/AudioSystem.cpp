@@ -52,7 +52,12 @@ void AudioSystem::ClearPlayedClips() {
 void AudioSystem::Tick() {
   double dt = engine_.clock().unscaledDeltaTime;
   std::vector<AudioSource*> ended;
+  std::vector<AudioSource*> invalid;
   for (AudioSource* s : active_) {
+    if (!s->clip_->IsValid()) {
+      invalid.push_back(s);  // its package was unloaded: it plays nothing more
+      continue;
+    }
     if (s->paused_) continue;
     s->time_ += dt;
     double length = s->clip_->length();
@@ -65,6 +70,7 @@ void AudioSystem::Tick() {
     }
   }
   for (AudioSource* s : ended) Stop(*s, true);
+  for (AudioSource* s : invalid) Stop(*s);
 }
 
 void AudioSystem::Start(AudioSource& s) {

@@ -152,6 +152,7 @@ TEST_F(AudioClipTest, BadDataGivesNullAndLogs) {
       {"empty bytes", AudioClip::FromMp3Bytes({}, "w1"), "w1"},
       {"not audio", AudioClip::FromMp3Bytes(garbage, "w2"), "w2"},
       {"no channels", AudioClip::FromBytes(zeroChannels, "w3", "w3.wav"), "w3.wav"},
+      {"WAV given as MP3", AudioClip::FromMp3Bytes(wav, "w5"), "w5"},
       {"ragged PCM", AudioClip::FromPcm(std::vector<int16_t>(3), 2, 8000, "w4"), "w4"},
   };
   for (const Case& c : cases) {

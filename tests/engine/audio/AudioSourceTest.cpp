@@ -127,12 +127,18 @@ TEST_F(AudioSourceTest, MisuseDoesNothing) {
   clip->Invalidate();
   invalid->Play();
   EXPECT_FALSE(invalid->isPlaying());
+  auto unloaded = Clip("unloaded", 1000);
+  AudioSource* orphan = Source(unloaded);
+  orphan->Play();
+  unloaded->Invalidate();
+  Step();
+  EXPECT_FALSE(orphan->isPlaying());
   AudioSource* destroyed = Source(Clip("cut", 1000));
   destroyed->Play();
   Destroy(destroyed->gameObject());
   Step();
   EXPECT_EQ(engine().audio().PlayingCount(), 0u);
-  EXPECT_EQ(engine().audio().PlayedClips().size(), 1u);
+  EXPECT_EQ(engine().audio().PlayedClips().size(), 2u);
 }
 
 }  // namespace
