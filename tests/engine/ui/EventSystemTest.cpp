@@ -69,13 +69,19 @@ TEST_F(EventSystemTest, TapSendsEnterBeforeDownAndReleaseOrderUpClickExit) {
   Canvas* canvas = MakeCanvas("Canvas");
   Attach<Everything>(MakeRect("Button", canvas, {100, 100, 200, 200}));
 
+  const Log tap{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"};
   Press({200, 200});
   EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
   EXPECT_FALSE(EventSystem::IsPointerOverGameObject(1));
+  testing_support::Hold(0.5);  // a finger resting in place sends nothing more
   Release();
-  EXPECT_EQ(log, (Log{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}));
+  EXPECT_EQ(log, tap);
   Step();
   EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+
+  log.clear();
+  testing_support::TapWorld({200, 200, 0});  // no camera: world and screen coincide
+  EXPECT_EQ(log, tap);
 
   log.clear();
   Tap({600, 600});

@@ -114,4 +114,11 @@ TEST_F(ScrollRectTest, DragsForwardedByCodeAndStopMovement) {
   EXPECT_FLOAT_EQ(y(), stopped);
 }
 
+TEST_F(ScrollRectTest, CopyScrollsItsOwnContent) {
+  auto* copy = Instantiate(scroll->gameObject(), scroll->gameObject()->parent())->GetComponent<ScrollRect>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->content(), copy->gameObject()->FindChild("Content")->GetComponent<RectTransform>());
+  EXPECT_FALSE(copy->horizontal());
+}
+
 }  // namespace

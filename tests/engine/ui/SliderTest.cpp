@@ -87,4 +87,13 @@ TEST_F(SliderTest, PressAndDragSetValueFromPointer) {
   EXPECT_FLOAT_EQ(slider->value(), 100);
 }
 
+TEST_F(SliderTest, CopyPointsAtItsOwnFillAndHandle) {
+  slider->SetValue(0.5f);
+  auto* copy = Instantiate(slider->gameObject(), slider->gameObject()->parent())->GetComponent<Slider>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->fillRect(), copy->gameObject()->FindChild("Fill Area/Fill")->GetComponent<RectTransform>());
+  EXPECT_EQ(copy->handleRect(), copy->gameObject()->FindChild("Handle Area/Handle")->GetComponent<RectTransform>());
+  EXPECT_FLOAT_EQ(copy->value(), 0.5f);
+}
+
 }  // namespace
