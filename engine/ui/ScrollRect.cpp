@@ -41,6 +41,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
+void ScrollRect::SetContent(RectTransform* rect) {
+  content_ = rect;
+  UpdatePrevData();
+}
+
+void ScrollRect::SetViewport(RectTransform* rect) {
+  viewport_ = rect;
+  UpdatePrevData();
+}
+
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport_.Get()) return v;
   return dynamic_cast<RectTransform*>(transform());
@@ -123,11 +133,11 @@ Vector2 ScrollRect::normalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-  SetNormalizedPosition(0, position.x);
-  SetNormalizedPosition(1, position.y);
+  SetAxisNormalizedPosition(0, position.x);
+  SetAxisNormalizedPosition(1, position.y);
 }
 
-void ScrollRect::SetNormalizedPosition(int axis, float value) {
+void ScrollRect::SetAxisNormalizedPosition(int axis, float value) {
   RectTransform* content = content_.Get();
   if (!content) return;
   Bounds view = ViewBounds();

@@ -19,9 +19,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
   RectTransform* content() const { return content_.Get(); }
-  void SetContent(RectTransform* rect) { content_ = rect; }
+  void SetContent(RectTransform* rect);
   RectTransform* viewport() const { return viewport_.Get(); }
-  void SetViewport(RectTransform* rect) { viewport_ = rect; }
+  void SetViewport(RectTransform* rect);
   bool horizontal() const { return horizontal_; }
   void SetHorizontal(bool on) { horizontal_ = on; }
   bool vertical() const { return vertical_; }
@@ -46,9 +46,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   Vector2 normalizedPosition() const;
   void SetNormalizedPosition(Vector2 position);
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
+  void SetHorizontalNormalizedPosition(float value) { SetAxisNormalizedPosition(0, value); }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
-  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+  void SetVerticalNormalizedPosition(float value) { SetAxisNormalizedPosition(1, value); }
 
   // Called with normalizedPosition whenever the content moved or the rects changed.
   UIEvent<Vector2> onValueChanged;
@@ -75,7 +75,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   // How far the content, moved by delta, must move back to lie within its limits.
   Vector2 CalculateOffset(Vector2 delta) const;
   void SetContentAnchoredPosition(Vector2 position);
-  void SetNormalizedPosition(int axis, float value);
+  void SetAxisNormalizedPosition(int axis, float value);
   Vector2 LocalCursor(Vector2 screenPoint) const;
   void UpdatePrevData();
 
