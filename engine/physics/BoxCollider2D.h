@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// An axis-aligned box collider of `size` (local units, scaled by the transform) centred
-// on the object's position plus the offset.
+// A box collider of `size` (local units) centred on the offset, placed, turned and scaled
+// with its object.
 class BoxCollider2D : public Collider2D {
   ENGINE_COMPONENT(BoxCollider2D)
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
@@ -25,8 +26,13 @@ void Collider2D::Reflect(FieldVisitor& f) {
   f("isTrigger", isTrigger);
 }
 
-Vector2 Collider2D::ToWorld(Vector2 local, Vector2 position, Vector2 scale) const {
-  return position + Vector2::Scale(offset + local, scale);
+Collider2D::Placement Collider2D::PlacementNow() const {
+  const Transform* t = transform();
+  return {t->position(), t->rotation(), t->lossyScale()};
+}
+
+Vector2 Collider2D::ToWorld(Vector2 local, const Placement& at) const {
+  return at.position + WorldShape2D::Rotate(Vector2::Scale(offset + local, at.scale), at.degrees);
 }
 
 }  // namespace engine

@@ -10,9 +10,9 @@ namespace engine {
 
 class Physics2D;
 
-// Abstract base of the 2D colliders. Its object's transform places the shape (world
-// position and lossy scale; rotation is ignored, the game's shapes are never turned),
-// `offset` shifts it in local space, and the object's layer is the collider's layer.
+// Abstract base of the 2D colliders. Its object's world transform places the shape
+// (position, rotation about z, lossy scale), `offset` shifts it in local space, and the
+// object's layer is the collider's layer.
 // Contacts and line casts see it while it is enabled on an active object. It joins
 // the current engine's physics when it awakes and leaves when it is destroyed.
 class Collider2D : public Component {
@@ -34,8 +34,15 @@ class Collider2D : public Component {
   bool isTrigger = false;
 
  protected:
+  // Where the object's transform puts the shape this frame.
+  struct Placement {
+    Vector2 position;
+    float degrees;
+    Vector2 scale;
+  };
+  Placement PlacementNow() const;
   // The world point of a local point of the shape.
-  Vector2 ToWorld(Vector2 local, Vector2 position, Vector2 scale) const;
+  Vector2 ToWorld(Vector2 local, const Placement& at) const;
 
  private:
   friend class Physics2D;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -22,6 +23,8 @@ bool Dying(const GameObject* go) {
     if (g->isDestroying()) return true;
   return false;
 }
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 uint64_t PairKey(uint32_t lo, uint32_t hi) { return (static_cast<uint64_t>(lo) << 32) | hi; }
 
@@ -106,7 +109,8 @@ void Physics2D::CollectLive(std::vector<Live>& out, std::vector<Vector2>& points
     GameObject* go = c->gameObject();
     if (!InLayerMask(go->layer(), layerMask)) continue;
     Live live{c, go, {}};
-    if (c->BuildWorldShape(points, live.shape)) out.push_back(live);
+    // A shape placed at infinity or NaN (a broken transform) takes no part.
+    if (c->BuildWorldShape(points, live.shape) && Finite(live.shape.min) && Finite(live.shape.max)) out.push_back(live);
   }
 }
 

@@ -6,17 +6,30 @@
 
 namespace engine {
 
-// A collider's shape in world space for one query: an axis-aligned box, or a polyline
-// whose points live in a buffer shared by every shape of the query (so building the
-// shapes of a frame allocates nothing once the buffer has grown). Built by the
+// A collider's shape in world space for one query: a box (turned with its object), or a
+// polyline whose points live in a buffer shared by every shape of the query (so building
+// the shapes of a frame allocates nothing once the buffer has grown). Built by the
 // colliders, used by Physics2D.
 struct WorldShape2D {
   enum class Kind : uint8_t { Box, Polyline };
   Kind kind = Kind::Box;
-  // The box itself, or the bounds of the polyline.
+  // The world bounds of the shape.
   Vector2 min{}, max{};
+  // Box only: the box spans lo..hi in its own frame, where a world point p sits at
+  // (Dot(p - origin, axisX), Dot(p - origin, axisY)). A box that is not turned (or turned
+  // by whole quarter turns) uses the world frame itself, so its tests are exact.
+  Vector2 origin{}, axisX{1, 0}, axisY{0, 1}, lo{}, hi{};
   uint32_t firstPoint = 0;
   uint32_t pointCount = 0;
+
+  // A box of the given half size around center, turned by degrees counter-clockwise.
+  static WorldShape2D Box(Vector2 center, Vector2 halfSize, float degrees);
+  // Rotates v by degrees counter-clockwise, exactly for whole quarter turns.
+  static Vector2 Rotate(Vector2 v, float degrees);
+
+  bool turned() const { return axisX.y != 0; }
+  // A world point in the box's frame.
+  Vector2 ToFrame(Vector2 p) const;
 
   // Strict overlap: shapes that only touch along a border or at a corner do not overlap.
   // A polyline overlaps a box when one of its segments passes through the box's inside;
