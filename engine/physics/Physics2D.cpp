@@ -179,8 +179,9 @@ void Physics2D::Tick() {
 }
 
 RaycastHit2D Physics2D::CastLine(Vector2 start, Vector2 end, int layerMask) {
-  CollectLive(queryLive_, queryPoints_, layerMask);
   RaycastHit2D hit;
+  if (!Finite(start) || !Finite(end)) return hit;
+  CollectLive(queryLive_, queryPoints_, layerMask);
   uint32_t hitId = 0;
   for (const Live& live : queryLive_) {
     float fraction;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ TEST_F(LinecastTest, HitsTheNearestEnabledColliderInTheMask) {
       {"turned box", {0, 0}, {0, -10}, kAll, "Diamond", diamondTop},
       {"edge", {0, 0}, {-10, 0}, kAll, "Wall", 5},
       {"start on an edge", {-5, 0}, {-10, 0}, kAll, "Wall", 0},
+      {"not a number", {std::nanf(""), 0}, {10, 0}, kAll, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
