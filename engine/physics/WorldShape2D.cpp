@@ -65,7 +65,7 @@ bool SegmentCrossesBoxInside(Vector2 a, Vector2 b, Vector2 lo, Vector2 hi) {
   float t0, t1;
   Vector2 d = b - a;
   if (!Clip(a, d, lo, hi, t0, t1)) return false;
-  // The clipped piece is a chord of the box: it reaches the inside exactly when its middle does.
+  // The clipped segment is a chord of the box: it reaches the inside exactly when its middle does.
   Vector2 mid = a + d * ((t0 + t1) * 0.5f);
   return mid.x > lo.x && mid.x < hi.x && mid.y > lo.y && mid.y < hi.y;
 }
