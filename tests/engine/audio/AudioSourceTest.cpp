@@ -112,6 +112,15 @@ TEST_F(AudioSourceTest, ActivationPlaysOnAwakeAndDeactivationStops) {
   EXPECT_FALSE(s->isPlaying());
   go->SetActive(true);
   EXPECT_TRUE(s->isPlaying());
+  // A copy sounds on its own: destroying it leaves the original playing.
+  GameObject* copy = Instantiate(go);
+  auto* copied = copy->GetComponent<AudioSource>();
+  EXPECT_TRUE(copied->isPlaying());
+  EXPECT_EQ(copied->clip(), s->clip());
+  EXPECT_EQ(engine().audio().PlayingCount(), 2u);
+  Destroy(copy);
+  Step();
+  EXPECT_TRUE(s->isPlaying());
   go->SetActive(false);
   EXPECT_FALSE(s->isPlaying());
   EXPECT_EQ(engine().audio().PlayingCount(), 0u);
