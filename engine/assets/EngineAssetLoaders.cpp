@@ -14,6 +14,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TextureDecoder.h"
 #include "engine/assets/TileSet.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -166,6 +167,16 @@ std::shared_ptr<Asset> LoadManifest(const AssetLoadContext& c) {
   return std::make_shared<AssetBundleManifest>(std::move(entries));
 }
 
+std::shared_ptr<Asset> LoadAudio(const AssetLoadContext& c) {
+  CheckKeys(c, {"file"});
+  std::string path = c.FilePath("file");
+  return path.empty() ? nullptr : AudioClip::FromFile(path);
+}
+
+std::shared_ptr<Asset> LoadAudioResource(const std::string& file, const std::type_info&) {
+  return AudioClip::FromFile(file);
+}
+
 std::shared_ptr<Asset> LoadImageResource(const std::string& file, const std::type_info& wanted) {
   std::string bytes, error;
   if (!asset_files::ReadWhole(file, bytes)) return nullptr;
@@ -188,7 +199,7 @@ std::shared_ptr<Asset> LoadTextResource(const std::string& file, const std::type
 
 }  // namespace
 
-// One line per asset kind; the animation and audio modules add theirs here.
+// One line per asset kind; the animation module adds "armature" here.
 void RegisterEngineAssetLoaders(AssetLoaderRegistry& registry) {
   registry.Register("texture", LoadTexture);
   registry.Register("sprite", LoadSprite);
@@ -197,13 +208,17 @@ void RegisterEngineAssetLoaders(AssetLoaderRegistry& registry) {
   registry.Register("text", LoadText);
   registry.Register("json", LoadJson);
   registry.Register("manifest", LoadManifest);
+  registry.Register("audio", LoadAudio);
 }
 
-// One line per file extension; the audio module adds wav, ogg and mp3 here.
+// One line per file extension.
 void RegisterEngineResourceLoaders(Resources& resources) {
   resources.RegisterExtension("png", LoadImageResource);
   resources.RegisterExtension("json", LoadTextResource);
   resources.RegisterExtension("txt", LoadTextResource);
+  resources.RegisterExtension("wav", LoadAudioResource);
+  resources.RegisterExtension("ogg", LoadAudioResource);
+  resources.RegisterExtension("mp3", LoadAudioResource);
 }
 
 }  // namespace engine

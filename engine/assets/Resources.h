@@ -84,7 +84,7 @@ class Resources {
 };
 
 // Registers the built-in resource file kinds the engine reads itself: png (texture or
-// sprite), json and txt (text).
+// sprite), json and txt (text), wav, ogg and mp3 (audio clips).
 void RegisterEngineResourceLoaders(Resources& resources);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/assets/AssetFixture.h"
@@ -17,6 +18,29 @@ class FakeClip : public Asset {
 };
 
 class ResourcesTest : public testing_support::AssetTest {};
+
+// A mono 16-bit WAV file of the given sample frames at 8000 Hz.
+std::string Wav(int frames) {
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  uint32_t data = static_cast<uint32_t>(frames) * 2;
+  return "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) + u16(2) +
+         u16(16) + "data" + u32(data) + std::string(data, '\0');
+}
+
+TEST_F(ResourcesTest, SoundsLoadFromResourcesAndPackages) {
+  Write("Resources/Audio/hit.wav", Wav(4000));
+  Write("AssetBundle/sfx/click.wav", Wav(800));
+  Write("AssetBundle/sfx/package.json", R"({"assets": [{"name": "click", "kind": "audio", "file": "click.wav"}]})");
+  auto hit = Resources::Load<AudioClip>("Audio/hit");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_DOUBLE_EQ(hit->length(), 0.5);
+  auto bundle = AssetBundle::LoadFromFile(Package("sfx"));
+  ASSERT_NE(bundle, nullptr);
+  auto click = bundle->LoadAsset<AudioClip>("click");
+  ASSERT_NE(click, nullptr);
+  EXPECT_DOUBLE_EQ(click->length(), 0.1);
+}
 
 TEST_F(ResourcesTest, LoadsByPathTryingTheExtensionsOfEachKind) {
   WritePng("Resources/MiniMapTexture.png", 3, 2, std::vector<uint32_t>(6, 0x102030ff));
