@@ -76,7 +76,6 @@ TEST_F(CanvasTest, RootCanvasCoversScreenEvenUnderAnOffsetParent) {
   container->transform()->SetLocalPosition({300, -40, 0});
   container->transform()->SetLocalScale({2, 2, 1});
   Canvas* canvas = MakeCanvas("Canvas", 1, container);
-  canvas->transform()->SetParent(container->transform());
   Step();
   auto* rt = dynamic_cast<RectTransform*>(canvas->transform());
   Rect r = rt->worldRect();
