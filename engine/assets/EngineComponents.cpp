@@ -5,10 +5,21 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -17,6 +28,18 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Transform>();
   registry.Register<RectTransform>();
   registry.Register<Canvas>();
+  registry.Register<CanvasScaler>();
+  registry.Register<CanvasGroup>();
+  registry.Register<Image>();
+  registry.Register<RawImage>();
+  registry.Register<Text>();
+  registry.Register<Outline>();
+  registry.Register<Mask>();
+  registry.Register<LayoutElement>();
+  registry.Register<HorizontalLayoutGroup>();
+  registry.Register<VerticalLayoutGroup>();
+  registry.Register<GridLayoutGroup>();
+  registry.Register<ContentSizeFitter>();
   registry.Register<Selectable>();
   registry.Register<Button>();
   registry.Register<Slider>();
