@@ -1,0 +1,69 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+std::array<Vector2, 4> SpriteRenderer::LocalQuad(const Sprite& s, bool flipX, bool flipY) {
+  float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1.f;
+  float w = s.rect.width / ppu, h = s.rect.height / ppu;
+  float left = -s.pivot.x * w, bottom = -s.pivot.y * h;
+  float right = left + w, top = bottom + h;
+  if (flipX) {
+    float mirroredLeft = -right;
+    right = -left;
+    left = mirroredLeft;
+  }
+  if (flipY) {
+    float mirroredBottom = -top;
+    top = -bottom;
+    bottom = mirroredBottom;
+  }
+  return {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}};
+}
+
+Rect SpriteRenderer::BoundsOf(const std::array<Vector2, 4>& c) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vector2 SpriteRenderer::size() const {
+  if (!sprite || !transform()) return {};
+  float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1.f;
+  Vector3 scale = transform()->lossyScale();
+  return {sprite->rect.width / ppu * std::fabs(scale.x), sprite->rect.height / ppu * std::fabs(scale.y)};
+}
+
+std::array<Vector2, 4> SpriteRenderer::worldCorners() const {
+  Transform* t = transform();
+  if (!t) return {};
+  if (!sprite) {
+    Vector2 p = t->position();
+    return {p, p, p, p};
+  }
+  auto quad = LocalQuad(*sprite, flipX, flipY);
+  for (auto& p : quad) p = t->TransformPoint(p);
+  return quad;
+}
+
+Rect SpriteRenderer::bounds() const { return BoundsOf(worldCorners()); }
+
+void SpriteRenderer::Reflect(FieldVisitor& f) {
+  f("sprite", sprite);
+  f("color", color);
+  f("flipX", flipX);
+  f("flipY", flipY);
+  f("sortingOrder", sortingOrder);
+  f("sortingLayerName", sortingLayerName);
+}
+
+}  // namespace engine
