@@ -11,30 +11,14 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-const std::string& ArmatureAnimation::SpriteAt(float t) const {
-  static const std::string none;
-  if (frames.empty()) return none;
+const ArmatureSpriteKey* ArmatureAnimation::FrameAt(float t) const {
+  if (frames.empty()) return nullptr;
   const ArmatureSpriteKey* shown = &frames.front();
   for (const auto& key : frames) {
     if (key.time > t) break;
     shown = &key;
   }
-  return shown->sprite;
-}
-
-ArmatureMotionKey ArmatureAnimation::MotionAt(float t) const {
-  if (motion.empty()) return {t};
-  if (t <= motion.front().time) return motion.front();
-  for (size_t i = 1; i < motion.size(); ++i) {
-    const auto& a = motion[i - 1];
-    const auto& b = motion[i];
-    if (t > b.time) continue;
-    float span = b.time - a.time;
-    float k = span > 0 ? (t - a.time) / span : 1.f;
-    return {t, Vector2::Lerp(a.offset, b.offset, k), math::Lerp(a.rotation, b.rotation, k),
-            Vector2::Lerp(a.scale, b.scale, k)};
-  }
-  return motion.back();
+  return shown;
 }
 
 const ArmatureAnimation* ArmatureData::FindAnimation(const std::string& name) const {
@@ -195,7 +179,7 @@ class ArmatureReader {
       Fail(ptr, "expected an object");
       return std::nullopt;
     }
-    CheckKeys(anim, {"duration", "frameCount", "frameRate", "events", "frames", "motion"}, ptr);
+    CheckKeys(anim, {"duration", "frameCount", "frameRate", "events", "frames"}, ptr);
     std::optional<float> rate = FrameRate(anim, ptr, rootRate);
     std::optional<float> duration = Duration(anim, ptr, rate);
     if (!duration) return std::nullopt;
@@ -213,29 +197,25 @@ class ArmatureReader {
       if (auto t = Time(e, p, rate, out.duration)) out.events.push_back({*t, nameIt->get<std::string>()});
     });
     Entries(anim, "frames", ptr, [&](const Json& e, const std::string& p) {
-      CheckKeys(e, {"sprite", "time", "frame"}, p);
+      CheckKeys(e, {"sprite", "time", "frame", "x", "y"}, p);
       auto spriteIt = e.find("sprite");
       if (spriteIt == e.end() || !spriteIt->is_string()) {
         Fail(p + "/sprite", "expected a sprite name");
         return;
       }
-      if (auto t = Time(e, p, rate, out.duration)) out.frames.push_back({*t, spriteIt->get<std::string>()});
-    });
-    Entries(anim, "motion", ptr, [&](const Json& e, const std::string& p) {
-      CheckKeys(e, {"time", "frame", "x", "y", "rotation", "scaleX", "scaleY"}, p);
-      ArmatureMotionKey key;
-      bool ok = Number(e, "x", p, key.offset.x) & Number(e, "y", p, key.offset.y) &
-                Number(e, "rotation", p, key.rotation) & Number(e, "scaleX", p, key.scale.x) &
-                Number(e, "scaleY", p, key.scale.y);
+      ArmatureSpriteKey key;
+      key.sprite = spriteIt->get<std::string>();
+      // A bad offset is reported and left at zero; the frame itself stays.
+      Number(e, "x", p, key.offset.x);
+      Number(e, "y", p, key.offset.y);
       auto t = Time(e, p, rate, out.duration);
-      if (!ok || !t) return;
+      if (!t) return;
       key.time = *t;
-      out.motion.push_back(key);
+      out.frames.push_back(std::move(key));
     });
     auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
     std::stable_sort(out.events.begin(), out.events.end(), byTime);
     std::stable_sort(out.frames.begin(), out.frames.end(), byTime);
-    std::stable_sort(out.motion.begin(), out.motion.end(), byTime);
     return out;
   }
 

@@ -17,31 +17,23 @@ struct ArmatureFrameEvent {
   std::string name;
 };
 
-// From this time on the armature shows this sprite.
+// From this time on the armature shows this sprite, moved by offset (world units) from
+// its object's position.
 struct ArmatureSpriteKey {
   float time = 0;
   std::string sprite;
-};
-
-// The armature's placement relative to its object at a time; values between keys are linear.
-struct ArmatureMotionKey {
-  float time = 0;
   Vector2 offset;
-  float rotation = 0;  // degrees, counter-clockwise
-  Vector2 scale{1, 1};
 };
 
-// One animation: its length, its events and its tracks, every list sorted by time.
+// One animation: its length, its events and its frames, both lists sorted by time.
 struct ArmatureAnimation {
   std::string name;
   float duration = 0;
   std::vector<ArmatureFrameEvent> events;
   std::vector<ArmatureSpriteKey> frames;
-  std::vector<ArmatureMotionKey> motion;
 
-  // The sprite showing at time t (the last key at or before t, else the first); empty without frames.
-  const std::string& SpriteAt(float t) const;
-  ArmatureMotionKey MotionAt(float t) const;
+  // The frame showing at time t (the last key at or before t, else the first); null without frames.
+  const ArmatureSpriteKey* FrameAt(float t) const;
 };
 
 // The animations of an armature (a character, a monster, a short effect), loaded from a
@@ -59,8 +51,7 @@ class ArmatureData : public Asset {
   //   {"frameRate": 30,
   //    "animations": {"attack": {"duration": 0.8 | "frameCount": 24, "frameRate": 30,
   //        "events": [{"name": "hit", "time": 0.4 | "frame": 12}],
-  //        "frames": [{"time": 0, "sprite": "knight_attack_0"}],
-  //        "motion": [{"time": 0, "x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1}]}}}
+  //        "frames": [{"time": 0, "sprite": "knight_attack_0", "x": 0, "y": 0}]}}}
   // Bad entries are skipped, each logged and appended to *error (one line each) with the
   // source name and JSON pointer. Null only when the root itself is unusable.
   static std::shared_ptr<ArmatureData> FromJson(const nlohmann::ordered_json& json, const std::string& sourceName,

@@ -12,33 +12,30 @@
 
 namespace engine {
 
-enum class DrawKind { Sprite, Text, Armature };
+enum class DrawKind { Sprite, Text };
 
-// One thing to draw, as plain data. World items are in world units; overlay items are in
-// screen pixels. Corners are bottom-left, top-left, top-right, bottom-right of the quad,
-// already mirrored about the pivot by the flips; flipX/flipY say the texture is mirrored
-// inside that quad.
+// One thing a camera draws, as plain data in world units. Corners are bottom-left,
+// top-left, top-right, bottom-right of the quad, already mirrored about the pivot by the
+// flips; flipX/flipY say the texture is mirrored inside that quad.
 struct DrawItem {
   DrawKind kind = DrawKind::Sprite;
-  // The component this came from, for backends and tests that need to tell items apart.
+  // The component this came from (sprite renderer, armature, world text).
   Handle<Component> source;
   std::shared_ptr<Sprite> sprite;  // null when there is nothing to texture with
-  std::string spriteName;          // the armature frame's sprite name
-  Rect rect;                       // axis-aligned bounds of the corners
+  std::string spriteName;          // an armature frame's sprite name
   std::array<Vector2, 4> corners{};
   Color color;
   bool flipX = false;
   bool flipY = false;
-  // Text items: the anchor point is rect's origin (rect has no size).
+  // Text items: the text is placed at corners[0] by its alignment.
   std::string text;
   float fontSize = 0;
+  float characterSize = 1;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  Color outlineColor = Color::black();
-  float outlineWidth = 0;  // 0: no outline
-  // Sort keys: sortingOrder, then hierarchy order (depth first, roots in creation order).
-  std::string sortingLayerName;
+  // Sort keys: sorting layer rank, sorting order, then creation order.
+  int sortingLayer = 0;
   int sortingOrder = 0;
-  int hierarchyOrder = 0;
+  size_t creationOrder = 0;
 };
 
 enum class CameraClearFlags { SolidColor, Nothing };
@@ -46,7 +43,6 @@ enum class CameraClearFlags { SolidColor, Nothing };
 // What one camera sees this frame, back to front.
 struct CameraDrawList {
   Handle<Component> camera;
-  bool isMain = false;
   float depth = 0;
   // The view: centre and rotation in world units, half height, and the target's pixel size.
   Vector3 position;
@@ -60,21 +56,12 @@ struct CameraDrawList {
   std::vector<DrawItem> items;
 };
 
-// A screen-space layer drawn above every camera (a UI canvas). The UI module fills these
-// through RenderSystem::AddOverlaySource; items are in screen pixels, origin bottom-left.
-struct OverlayLayer {
-  Handle<Component> source;
-  int sortingOrder = 0;
-  std::vector<DrawItem> items;
-};
-
-// Everything a backend needs to draw one frame: cameras by depth, then overlays by
-// sorting order, on a logical screen of screenWidth x screenHeight.
+// Everything a backend draws for one frame: cameras in increasing depth on a logical
+// screen of screenWidth x screenHeight.
 struct FrameDrawList {
   int screenWidth = 0;
   int screenHeight = 0;
   std::vector<CameraDrawList> cameras;
-  std::vector<OverlayLayer> overlays;
 };
 
 }  // namespace engine

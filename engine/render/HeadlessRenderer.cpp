@@ -1,41 +1,46 @@
 #include "engine/render/HeadlessRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(std::nearbyint(math::Clamp01(channel) * 255.f));
-}
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::nearbyint(math::Clamp01(channel) * 255.f)); }
 
-void Fill(std::vector<uint8_t>& pixels, size_t count, Color c) {
+void Clear(Texture& target, Color c) {
   const uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-  pixels.resize(count * 4);
-  for (size_t i = 0; i < count; ++i)
-    for (int k = 0; k < 4; ++k) pixels[i * 4 + k] = rgba[k];
+  size_t count = static_cast<size_t>(std::max(target.width, 0)) * static_cast<size_t>(std::max(target.height, 0));
+  target.pixels.resize(count * 4);
+  for (size_t i = 0; i < count; ++i) std::copy(rgba, rgba + 4, target.pixels.begin() + static_cast<std::ptrdiff_t>(i * 4));
+  ++target.version;
 }
 }  // namespace
 
 void HeadlessRenderer::DrawFrame(const FrameDrawList& frame) {
-  last_ = frame;
-  ++framesDrawn_;
+  if (screen_.width != frame.screenWidth || screen_.height != frame.screenHeight) {
+    screen_.width = std::max(frame.screenWidth, 0);
+    screen_.height = std::max(frame.screenHeight, 0);
+    Clear(screen_, Color::black());
+  }
   for (const auto& cam : frame.cameras) {
-    if (cam.isMain && !cam.targetTexture && cam.clearFlags == CameraClearFlags::SolidColor)
-      screenColor_ = cam.backgroundColor;
-    RenderTexture* target = cam.targetTexture.get();
-    if (!target || cam.clearFlags != CameraClearFlags::SolidColor) continue;
-    Fill(target->pixels, static_cast<size_t>(target->width) * static_cast<size_t>(target->height),
-         cam.backgroundColor);
-    ++target->version;
+    if (cam.clearFlags != CameraClearFlags::SolidColor) continue;
+    Clear(cam.targetTexture ? static_cast<Texture&>(*cam.targetTexture) : screen_, cam.backgroundColor);
   }
 }
 
 bool HeadlessRenderer::ReadPixels(int width, int height, CapturedImage& out) {
-  if (width <= 0 || height <= 0) return false;
+  if (width <= 0 || height <= 0 || width != screen_.width || height != screen_.height) return false;
+  size_t rowBytes = static_cast<size_t>(width) * 4;
+  if (screen_.pixels.size() != rowBytes * static_cast<size_t>(height)) return false;
   out.width = width;
   out.height = height;
-  Fill(out.rgba, static_cast<size_t>(width) * static_cast<size_t>(height), screenColor_);
+  out.rgba.resize(screen_.pixels.size());
+  for (int row = 0; row < height; ++row) {
+    auto from = screen_.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - row) * rowBytes);
+    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes),
+              out.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * rowBytes));
+  }
   return true;
 }
 

@@ -1,23 +1,22 @@
 #pragma once
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-// The test backend: draws nothing, keeps the last frame's draw list for inspection,
-// clears render textures to their camera's background, and reads the screen back as the
-// main camera's background colour.
+// The test backend: draws no sprites or texts, but clears like a real one. Each camera
+// that clears fills its render texture, or the screen image, with its background colour;
+// the screen image reads back flipped, as a GPU read-back does. The render system owns it.
 class HeadlessRenderer : public Renderer {
  public:
   void DrawFrame(const FrameDrawList& frame) override;
   bool ReadPixels(int width, int height, CapturedImage& out) override;
 
-  const FrameDrawList& lastFrame() const { return last_; }
-  int framesDrawn() const { return framesDrawn_; }
+  // The screen as last drawn, row 0 at the top like every texture. Tests may paint on it.
+  Texture& screen() { return screen_; }
 
  private:
-  FrameDrawList last_;
-  int framesDrawn_ = 0;
-  Color screenColor_ = Color::black();
+  Texture screen_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::array<Vector2, 4> SpriteRenderer::LocalQuad(const Sprite& s, bool flipX, bool flipY) {
+std::array<Vector2, 4> SpriteRenderer::LocalQuad(const Sprite& s, bool flipX, bool flipY, Vector2 offset) {
   float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1.f;
   float w = s.rect.width / ppu, h = s.rect.height / ppu;
   float left = -s.pivot.x * w, bottom = -s.pivot.y * h;
@@ -22,7 +22,19 @@ std::array<Vector2, 4> SpriteRenderer::LocalQuad(const Sprite& s, bool flipX, bo
     top = -bottom;
     bottom = mirroredBottom;
   }
-  return {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}};
+  return {offset + Vector2{left, bottom}, offset + Vector2{left, top}, offset + Vector2{right, top},
+          offset + Vector2{right, bottom}};
+}
+
+std::array<Vector2, 4> SpriteRenderer::WorldQuad(const Transform& t, const Sprite* s, bool flipX, bool flipY,
+                                                 Vector2 offset) {
+  if (!s) {
+    Vector2 p = t.TransformPoint(offset);
+    return {p, p, p, p};
+  }
+  auto quad = LocalQuad(*s, flipX, flipY, offset);
+  for (auto& p : quad) p = t.TransformPoint(p);
+  return quad;
 }
 
 Rect SpriteRenderer::BoundsOf(const std::array<Vector2, 4>& c) {
@@ -45,14 +57,7 @@ Vector2 SpriteRenderer::size() const {
 
 std::array<Vector2, 4> SpriteRenderer::worldCorners() const {
   Transform* t = transform();
-  if (!t) return {};
-  if (!sprite) {
-    Vector2 p = t->position();
-    return {p, p, p, p};
-  }
-  auto quad = LocalQuad(*sprite, flipX, flipY);
-  for (auto& p : quad) p = t->TransformPoint(p);
-  return quad;
+  return t ? WorldQuad(*t, sprite.get(), flipX, flipY) : std::array<Vector2, 4>{};
 }
 
 Rect SpriteRenderer::bounds() const { return BoundsOf(worldCorners()); }

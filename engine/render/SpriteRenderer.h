@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Transform;
+
 // Draws a sprite at its object's transform in the world. The sprite's size in world units
 // is its rect divided by its pixels per unit, times the object's lossy scale. Lives on the
 // game object like any component; the render system reads it each frame.
@@ -30,9 +32,12 @@ class SpriteRenderer : public Component {
   // Axis-aligned world bounds of the corners; an empty rect at the position without a sprite.
   Rect bounds() const;
 
-  // The sprite's quad in its object's local space (pivot at the origin), mirrored about
-  // the pivot by the flips; corners in the order above.
-  static std::array<Vector2, 4> LocalQuad(const Sprite& sprite, bool flipX, bool flipY);
+  // The sprite's quad in its object's local space (pivot at offset), mirrored about the
+  // pivot by the flips; corners in the order above.
+  static std::array<Vector2, 4> LocalQuad(const Sprite& sprite, bool flipX, bool flipY, Vector2 offset = {});
+  // LocalQuad placed by the transform; all four corners at the position without a sprite.
+  static std::array<Vector2, 4> WorldQuad(const Transform& t, const Sprite* sprite, bool flipX, bool flipY,
+                                          Vector2 offset = {});
   static Rect BoundsOf(const std::array<Vector2, 4>& corners);
 
   void Reflect(FieldVisitor& f) override;

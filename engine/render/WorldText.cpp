@@ -5,11 +5,10 @@ namespace engine {
 void WorldText::Reflect(FieldVisitor& f) {
   f("text", text);
   f("fontSize", fontSize);
+  f("characterSize", characterSize);
   f("color", color);
   f("alignment", alignment);
   f("sortingOrder", sortingOrder);
-  f("outlineColor", outlineColor);
-  f("outlineWidth", outlineWidth);
 }
 
 }  // namespace engine
