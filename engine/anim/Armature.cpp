@@ -81,7 +81,8 @@ void Armature::Advance(float gameDelta) {
     return;
   }
   float remaining = gameDelta * std::max(timeScale, 0.f);
-  if (!std::isfinite(remaining) || remaining < 0) remaining = 0;
+  // Events are crossed only by moving time; a frozen armature fires nothing.
+  if (!std::isfinite(remaining) || remaining <= 0) return;
   for (;;) {
     float target = time_ + remaining;
     bool loopEnds = !(target < anim->duration);
