@@ -5,6 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -111,6 +114,21 @@ void Armature::Advance(float gameDelta) {
     // A zero-length animation completes one loop per step.
     if (anim->duration <= 0 || remaining <= 0) return;
   }
+}
+
+bool Armature::BuildDrawItem(const RenderSystem& rs, DrawItem& item) const {
+  Transform* t = transform();
+  const ArmatureSpriteKey* frame = currentFrame();
+  if (!t || !frame || frame->sprite.empty()) return false;
+  item.spriteName = frame->sprite;
+  item.sprite = armatureData->FindSprite(frame->sprite);
+  if (!IsUsable(item.sprite)) item.sprite = nullptr;
+  Vector2 offset{flipX ? -frame->offset.x : frame->offset.x, frame->offset.y};
+  item.corners = SpriteRenderer::WorldQuad(*t, item.sprite.get(), flipX, false, offset);
+  item.flipX = flipX;
+  item.sortingLayer = rs.SortingLayerRank({});
+  item.sortingOrder = sortingOrder;
+  return true;
 }
 
 void Armature::Reflect(FieldVisitor& f) {

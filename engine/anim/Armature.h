@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/ArmatureData.h"
-#include "engine/core/Component.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ struct ArmatureEvent {
 // time scale. Every key-frame event crossed in a step fires, in time order, even when a
 // long step spans several loops. Advanced by the AnimationSystem; drawn by the cameras
 // as the current frame's sprite.
-class Armature : public Component {
+class Armature : public Renderable {
   ENGINE_COMPONENT(Armature)
 
  public:
@@ -71,6 +71,7 @@ class Armature : public Component {
   // Moves time on by gameDelta times timeScale, firing events; called once a frame.
   void Advance(float gameDelta);
 
+  bool BuildDrawItem(const RenderSystem& renderSystem, DrawItem& item) const override;
   void Reflect(FieldVisitor& f) override;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ struct DrawItem {
 
 enum class CameraClearFlags { SolidColor, Nothing };
 
-// What one camera sees this frame, back to front.
+// What one camera sees this frame.
 struct CameraDrawList {
   Handle<Component> camera;
   float depth = 0;
@@ -53,14 +54,16 @@ struct CameraDrawList {
   Color backgroundColor = Color::black();
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
-  std::vector<DrawItem> items;
+  // What passes its culling mask, back to front: indices into FrameDrawList::items.
+  std::vector<uint32_t> items;
 };
 
 // Everything a backend draws for one frame: cameras in increasing depth on a logical
-// screen of screenWidth x screenHeight.
+// screen of screenWidth x screenHeight, sharing one list of items in creation order.
 struct FrameDrawList {
   int screenWidth = 0;
   int screenHeight = 0;
+  std::vector<DrawItem> items;
   std::vector<CameraDrawList> cameras;
 };
 

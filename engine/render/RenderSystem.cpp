@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/anim/Armature.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldText.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 
@@ -31,86 +29,54 @@ int RenderSystem::SortingLayerRank(const std::string& name) const {
   return rank < 0 ? 0 : rank;
 }
 
-namespace {
-
-// A drawable with the layer its object is on, for the cameras' culling masks.
-struct Candidate {
-  int objectLayer;
-  DrawItem item;
-};
-
-bool MakeItem(Component* c, const RenderSystem& rs, DrawItem& item) {
-  Transform* t = c->transform();
-  if (!t) return false;
-  item.source = Handle<Component>(c);
-  if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
-    if (!IsUsable(sr->sprite)) return false;
-    item.sprite = sr->sprite;
-    item.corners = SpriteRenderer::WorldQuad(*t, sr->sprite.get(), sr->flipX, sr->flipY);
-    item.color = sr->color;
-    item.flipX = sr->flipX;
-    item.flipY = sr->flipY;
-    item.sortingLayer = rs.SortingLayerRank(sr->sortingLayerName);
-    item.sortingOrder = sr->sortingOrder;
-    return true;
-  }
-  if (auto* arm = dynamic_cast<Armature*>(c)) {
-    const ArmatureSpriteKey* frame = arm->currentFrame();
-    if (!frame || frame->sprite.empty()) return false;
-    item.spriteName = frame->sprite;
-    item.sprite = arm->armatureData->FindSprite(frame->sprite);
-    if (item.sprite && !item.sprite->IsValid()) item.sprite = nullptr;
-    Vector2 offset{arm->flipX ? -frame->offset.x : frame->offset.x, frame->offset.y};
-    item.corners = SpriteRenderer::WorldQuad(*t, item.sprite.get(), arm->flipX, false, offset);
-    item.flipX = arm->flipX;
-    item.sortingLayer = rs.SortingLayerRank({});
-    item.sortingOrder = arm->sortingOrder;
-    return true;
-  }
-  if (auto* wt = dynamic_cast<WorldText*>(c)) {
-    if (wt->text.empty()) return false;
-    item.kind = DrawKind::Text;
-    Vector2 p = t->position();
-    item.corners = {p, p, p, p};
-    item.text = wt->text;
-    item.fontSize = wt->fontSize;
-    item.characterSize = wt->characterSize;
-    item.alignment = wt->alignment;
-    item.color = wt->color;
-    item.sortingLayer = rs.SortingLayerRank({});
-    item.sortingOrder = wt->sortingOrder;
-    return true;
-  }
-  return false;
+RenderSystem::Kind RenderSystem::KindOf(Component* c) {
+  const std::type_info* type = &typeid(*c);
+  for (const auto& [known, kind] : kinds_)
+    if (known == type) return kind;
+  Kind kind = dynamic_cast<Renderable*>(c) ? Kind::Renderable : dynamic_cast<Camera*>(c) ? Kind::Camera : Kind::Other;
+  kinds_.emplace_back(type, kind);
+  return kind;
 }
 
-}  // namespace
-
-FrameDrawList RenderSystem::BuildFrame() const {
-  FrameDrawList frame;
+void RenderSystem::BuildFrame(FrameDrawList& frame) {
   frame.screenWidth = engine_.screenWidth();
   frame.screenHeight = engine_.screenHeight();
+  frame.items.clear();
+  frame.cameras.clear();
+  layers_.clear();
   std::vector<Camera*> cameras;
-  std::vector<Candidate> candidates;
   const auto& all = engine_.scene().AllComponents();
   for (size_t i = 0; i < all.size(); ++i) {
     Component* c = all[i];
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (auto* cam = dynamic_cast<Camera*>(c)) {
-      cameras.push_back(cam);
-      continue;
+    // Transforms, the most numerous components, never draw.
+    if (!c || static_cast<Component*>(c->transform()) == c || !c->isActiveAndEnabled()) continue;
+    Kind kind = KindOf(c);
+    if (kind == Kind::Renderable) {
+      DrawItem& item = frame.items.emplace_back();
+      if (!static_cast<Renderable*>(c)->BuildDrawItem(*this, item)) {
+        frame.items.pop_back();
+        continue;
+      }
+      item.source = Handle<Component>(c);
+      item.creationOrder = i;
+      layers_.push_back(c->gameObject()->layer());
+    } else if (kind == Kind::Camera) {
+      cameras.push_back(static_cast<Camera*>(c));
     }
-    Candidate candidate{c->gameObject()->layer(), {}};
-    candidate.item.creationOrder = i;
-    if (MakeItem(c, *this, candidate.item)) candidates.push_back(std::move(candidate));
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.item.sortingLayer != b.item.sortingLayer) return a.item.sortingLayer < b.item.sortingLayer;
-    return a.item.sortingOrder < b.item.sortingOrder;
+  order_.resize(frame.items.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    const DrawItem& x = frame.items[a];
+    const DrawItem& y = frame.items[b];
+    if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+    return a < b;
   });
+
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* cam : cameras) {
-    CameraDrawList view;
+    CameraDrawList& view = frame.cameras.emplace_back();
     view.camera = Handle<Component>(cam);
     view.depth = cam->depth;
     view.position = cam->transform()->position();
@@ -121,15 +87,13 @@ FrameDrawList RenderSystem::BuildFrame() const {
     view.backgroundColor = cam->backgroundColor;
     view.clearFlags = cam->clearFlags;
     if (IsUsable(cam->targetTexture)) view.targetTexture = cam->targetTexture;
-    for (const auto& candidate : candidates)
-      if (cam->Sees(candidate.objectLayer)) view.items.push_back(candidate.item);
-    frame.cameras.push_back(std::move(view));
+    for (uint32_t i : order_)
+      if (cam->Sees(layers_[i])) view.items.push_back(i);
   }
-  return frame;
 }
 
 void RenderSystem::Render() {
-  last_ = BuildFrame();
+  BuildFrame(last_);
   renderer_->DrawFrame(last_);
 }
 

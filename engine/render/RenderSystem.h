@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/render/CapturedImage.h"
@@ -44,12 +46,19 @@ class RenderSystem {
   void EndOfFrame();
 
  private:
-  FrameDrawList BuildFrame() const;
+  enum class Kind { Other, Renderable, Camera };
+  // What a component type is, worked out once per type rather than cast every frame.
+  Kind KindOf(Component* c);
+  void BuildFrame(FrameDrawList& frame);
 
   Engine& engine_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::string> sortingLayers_;
   FrameDrawList last_;
+  std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+  // Per-frame scratch kept to reuse its storage.
+  std::vector<int> layers_;
+  std::vector<uint32_t> order_;
   struct Screenshot {
     std::string path;
     int quality;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -61,6 +62,19 @@ std::array<Vector2, 4> SpriteRenderer::worldCorners() const {
 }
 
 Rect SpriteRenderer::bounds() const { return BoundsOf(worldCorners()); }
+
+bool SpriteRenderer::BuildDrawItem(const RenderSystem& rs, DrawItem& item) const {
+  Transform* t = transform();
+  if (!t || !IsUsable(sprite)) return false;
+  item.sprite = sprite;
+  item.corners = WorldQuad(*t, sprite.get(), flipX, flipY);
+  item.color = color;
+  item.flipX = flipX;
+  item.flipY = flipY;
+  item.sortingLayer = rs.SortingLayerRank(sortingLayerName);
+  item.sortingOrder = sortingOrder;
+  return true;
+}
 
 void SpriteRenderer::Reflect(FieldVisitor& f) {
   f("sprite", sprite);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class Transform;
 // Draws a sprite at its object's transform in the world. The sprite's size in world units
 // is its rect divided by its pixels per unit, times the object's lossy scale. Lives on the
 // game object like any component; the render system reads it each frame.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderable {
   ENGINE_COMPONENT(SpriteRenderer)
 
  public:
@@ -40,6 +40,7 @@ class SpriteRenderer : public Component {
                                           Vector2 offset = {});
   static Rect BoundsOf(const std::array<Vector2, 4>& corners);
 
+  bool BuildDrawItem(const RenderSystem& renderSystem, DrawItem& item) const override;
   void Reflect(FieldVisitor& f) override;
 };
 

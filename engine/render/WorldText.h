@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/TextAnchor.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace engine {
 // A line of UTF-8 text placed in the world (damage numbers, labels over map cells), drawn
 // by the cameras like a sprite. The line height in world units is fontSize times
 // characterSize, before the object's scale. Lives on its game object.
-class WorldText : public Component {
+class WorldText : public Renderable {
   ENGINE_COMPONENT(WorldText)
 
  public:
@@ -21,6 +21,7 @@ class WorldText : public Component {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   int sortingOrder = 0;
 
+  bool BuildDrawItem(const RenderSystem& renderSystem, DrawItem& item) const override;
   void Reflect(FieldVisitor& f) override;
 };
 

@@ -43,9 +43,9 @@ class RenderSystemTest : public testing_support::EngineTest {
   }
   std::vector<std::string> Drawn(size_t cameraIndex) {
     std::vector<std::string> names;
-    const auto& cams = engine().render().lastFrame().cameras;
-    if (cameraIndex >= cams.size()) return names;
-    for (const auto& item : cams[cameraIndex].items) names.push_back(item.source->gameObject()->name());
+    const FrameDrawList& frame = engine().render().lastFrame();
+    if (cameraIndex >= frame.cameras.size()) return names;
+    for (uint32_t i : frame.cameras[cameraIndex].items) names.push_back(frame.items[i].source->gameObject()->name());
     return names;
   }
   Color PixelColor(const Texture& t, int x, int yFromTop) {
@@ -90,7 +90,8 @@ TEST_F(RenderSystemTest, ItemsSortByLayerThenOrderThenCreation) {
   MakeSprite("NoSprite", 0)->sprite = nullptr;
   Step();
   EXPECT_EQ(Drawn(0), (std::vector<std::string>{"Ground", "Back", "A", "B", "Unknown", "Label", "Front"}));
-  EXPECT_EQ(engine().render().lastFrame().cameras[0].items[5].kind, DrawKind::Text);
+  const FrameDrawList& frame = engine().render().lastFrame();
+  EXPECT_EQ(frame.items[frame.cameras[0].items[5]].kind, DrawKind::Text);
 }
 
 TEST_F(RenderSystemTest, CullingMaskPicksObjectLayersAndCamerasDrawByDepth) {
@@ -125,14 +126,14 @@ TEST_F(RenderSystemTest, ArmatureDrawsItsCurrentFrameMirroredWithItsOffset) {
   arm->Play("wait");
   arm->flipX = true;
   Step(0.1);
-  const auto& items = engine().render().lastFrame().cameras[0].items;
+  const auto& items = engine().render().lastFrame().items;
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].spriteName, "idle_0");
   EXPECT_EQ(items[0].sortingOrder, -3);
   EXPECT_EQ(SpriteRenderer::BoundsOf(items[0].corners), (Rect{-1.5f, -0.5f, 1, 1}));
   Step(0.5);
-  EXPECT_EQ(engine().render().lastFrame().cameras[0].items[0].spriteName, "idle_1");
-  EXPECT_EQ(engine().render().lastFrame().cameras[0].items[0].sprite, nullptr);
+  EXPECT_EQ(engine().render().lastFrame().items[0].spriteName, "idle_1");
+  EXPECT_EQ(engine().render().lastFrame().items[0].sprite, nullptr);
 }
 
 TEST_F(RenderSystemTest, DisabledCameraKeepsItsLastImage) {
