@@ -12,9 +12,10 @@ void AnimationSystem::Tick() {
   float delta = engine_.clock().deltaTime;
   // Listeners may create, destroy or deactivate components, so work from a snapshot.
   std::vector<Handle<Component>> playing;
-  for (Component* c : engine_.scene().AllComponents())
-    if (c && c->isActiveAndEnabled() && (dynamic_cast<Armature*>(c) || dynamic_cast<FrameEffect*>(c)))
-      playing.emplace_back(c);
+  for (Component* c : engine_.scene().AllComponents()) {
+    if (!c || static_cast<Component*>(c->transform()) == c || !c->isActiveAndEnabled()) continue;
+    if (dynamic_cast<Armature*>(c) || dynamic_cast<FrameEffect*>(c)) playing.emplace_back(c);
+  }
   for (const auto& handle : playing) {
     Component* c = handle.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
