@@ -1,0 +1,225 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace engine {
+
+Tween::Tween(Object* target, float duration) : duration_(duration > 0 ? duration : 0) {
+  target_.Reset(target);
+  hasTarget_ = target != nullptr;
+}
+
+TweenPtr Tween::SetEase(Ease ease) {
+  if (!killed_) ease_ = ease;
+  return shared_from_this();
+}
+
+TweenPtr Tween::SetDelay(float seconds) {
+  if (!killed_) delay_ = seconds > 0 ? seconds : 0;
+  return shared_from_this();
+}
+
+TweenPtr Tween::SetLoops(int loops, LoopType type) {
+  if (!killed_) {
+    loops_ = loops < 0 ? -1 : loops;
+    loopType_ = type;
+  }
+  return shared_from_this();
+}
+
+TweenPtr Tween::SetUpdate(bool unscaledRealTime) {
+  if (!killed_) unscaled_ = unscaledRealTime;
+  return shared_from_this();
+}
+
+TweenPtr Tween::OnComplete(std::function<void()> callback) {
+  if (!killed_) {
+    onComplete_ = std::move(callback);
+    ++completeSerial_;
+  }
+  return shared_from_this();
+}
+
+TweenPtr Tween::OnUpdate(std::function<void()> callback) {
+  if (!killed_) {
+    onUpdate_ = std::move(callback);
+    ++updateSerial_;
+  }
+  return shared_from_this();
+}
+
+TweenPtr Tween::SetAutoKill(bool autoKill) {
+  if (!killed_) autoKill_ = autoKill;
+  return shared_from_this();
+}
+
+TweenPtr Tween::SetRelative(bool relative) {
+  if (!killed_ && !started_) relative_ = relative;
+  return shared_from_this();
+}
+
+void Tween::Kill(bool complete) {
+  if (killed_) return;
+  if (complete && !nested_ && !complete_ && !TargetGone()) {
+    uint32_t generation = generation_;
+    Render(FullDuration(), true);
+    if (killed_) return;
+    if (!complete_ && generation == generation_) {
+      complete_ = true;
+      FireComplete();
+    }
+  }
+  MarkKilled();
+}
+
+void Tween::Complete() {
+  if (killed_ || nested_ || complete_) return;
+  if (TargetGone()) {
+    MarkKilled();
+    return;
+  }
+  uint32_t generation = generation_;
+  Render(FullDuration(), true);
+  if (killed_ || complete_ || generation != generation_) return;
+  Finish();
+}
+
+void Tween::Pause() {
+  if (!killed_ && !nested_) playing_ = false;
+}
+
+void Tween::Play() {
+  if (!killed_ && !nested_) playing_ = true;
+}
+
+void Tween::Restart() {
+  if (killed_ || nested_) return;
+  if (TargetGone()) {
+    MarkKilled();
+    return;
+  }
+  if (started_) Rewind();
+  ResetPlayback();
+  playing_ = true;
+}
+
+float Tween::Elapsed() const {
+  double played = std::max(0.0, elapsed_ - delay_);
+  int loops = LoopCount();
+  if (loops > 0) played = std::min(played, duration_ * loops);
+  return static_cast<float>(played);
+}
+
+int Tween::LoopCount() const {
+  if (loops_ < 0) return nested_ ? 1 : 0;
+  return std::max(1, loops_);
+}
+
+double Tween::FullDuration() const {
+  int loops = LoopCount();
+  return delay_ + duration_ * (loops > 0 ? loops : completedLoops_ + 1);
+}
+
+void Tween::ResetPlayback() {
+  elapsed_ = 0;
+  completedLoops_ = 0;
+  complete_ = false;
+  ++generation_;
+}
+
+void Tween::ApplyLoopEnd(int loop) { Apply(loopType_ == LoopType::Yoyo && loop % 2 == 1 ? 0.f : 1.f); }
+
+void Tween::Render(double position, bool atEnd) {
+  elapsed_ = position;
+  if (!atEnd && position < delay_) {
+    if (started_) {
+      Rewind();
+      completedLoops_ = 0;
+    }
+    return;
+  }
+  if (!started_) {
+    started_ = true;
+    Begin();
+  }
+  int loops = LoopCount();
+  auto catchUp = [this](int loop) {
+    while (completedLoops_ < loop && !killed_) {
+      ApplyLoopEnd(completedLoops_);
+      ++completedLoops_;
+      if (loopType_ == LoopType::Restart) OnLoopRestart();
+    }
+  };
+  if (atEnd) {
+    int last = loops > 0 ? loops : completedLoops_ + 1;
+    catchUp(last - 1);
+    ApplyLoopEnd(last - 1);
+    completedLoops_ = last;
+    FireUpdate();
+    return;
+  }
+  if (duration_ <= 0) {
+    Apply(loops > 0 ? 0.f : 1.f);
+    FireUpdate();
+    return;
+  }
+  double played = position - delay_;
+  double whole = std::floor(played / duration_);
+  int loop = whole >= INT_MAX - 1 ? INT_MAX - 1 : static_cast<int>(whole);
+  if (loops > 0 && loop >= loops) loop = loops - 1;
+  float t = std::clamp(static_cast<float>((played - loop * duration_) / duration_), 0.f, 1.f);
+  if (loop > completedLoops_)
+    catchUp(loop);
+  else
+    completedLoops_ = loop;
+  if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
+  Apply(EaseValue(ease_, t));
+  FireUpdate();
+}
+
+void Tween::Advance(float delta) {
+  if (TargetGone()) {
+    MarkKilled();
+    return;
+  }
+  double end = FullDuration();
+  bool atEnd = LoopCount() > 0 && static_cast<float>(elapsed_ + delta) >= static_cast<float>(end);
+  uint32_t generation = generation_;
+  Render(atEnd ? end : elapsed_ + delta, atEnd);
+  if (atEnd && !killed_ && !complete_ && generation == generation_) Finish();
+}
+
+void Tween::Finish() {
+  complete_ = true;
+  FireComplete();
+  if (!killed_ && complete_ && autoKill_) MarkKilled();
+}
+
+void Tween::MarkKilled() {
+  if (killed_) return;
+  killed_ = true;
+  playing_ = false;
+  onComplete_ = nullptr;
+  onUpdate_ = nullptr;
+  ++completeSerial_;
+  ++updateSerial_;
+  OnKilled();
+}
+
+// Callbacks run from a local copy so they may replace or clear themselves; the slot gets the
+// callback back only when nothing replaced it meanwhile.
+void Tween::Invoke(std::function<void()>& slot, const uint32_t& serial) {
+  if (!slot) return;
+  std::function<void()> callback = std::move(slot);
+  slot = nullptr;
+  uint32_t before = serial;
+  callback();
+  if (before == serial) slot = std::move(callback);
+}
+
+void Tween::FireComplete() { Invoke(onComplete_, completeSerial_); }
+void Tween::FireUpdate() { Invoke(onUpdate_, updateSerial_); }
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenSequence;
+using SequencePtr = std::shared_ptr<TweenSequence>;
+
+// A tween made of other tweens laid out on one timeline. Children added to it are driven by
+// the sequence alone (their own loops count once, infinite ones once); the sequence itself
+// takes the usual setup (loops, update mode, callbacks) and control calls, and follows a
+// linear ease unless told otherwise. Build it before it starts: once it has started, adding
+// does nothing, as does adding a null, killed, started or already nested tween.
+// Made by Sequence(); the sequence owns its children.
+class TweenSequence final : public Tween {
+ public:
+  TweenSequence();
+
+  // Adds a tween at the end of the timeline.
+  SequencePtr Append(TweenPtr tween);
+  // Adds a tween starting with the last one added.
+  SequencePtr Join(TweenPtr tween);
+  // Adds a tween at a given time on the timeline.
+  SequencePtr Insert(float at, TweenPtr tween);
+  SequencePtr AppendInterval(float seconds);
+  SequencePtr AppendCallback(std::function<void()> callback);
+  // Shifts everything later by seconds.
+  SequencePtr PrependInterval(float seconds);
+
+ private:
+  struct Child {
+    TweenPtr tween;
+    double at = 0;
+    double length = 0;
+    bool done = false;  // reached its end on this pass
+  };
+  SequencePtr Self();
+  bool Accepts(const TweenPtr& tween) const;
+  void Add(double at, TweenPtr tween);
+  void RenderChild(Child& child, double time, bool forward);
+  void ReleaseChildren();
+
+  void Begin() override;
+  void Apply(float eased) override;
+  void Rewind() override;
+  void OnLoopRestart() override;
+  void OnKilled() override;
+  void KillNestedOf(const Object* target) override;
+  bool Contains(const Tween* tween) const override;
+
+  std::vector<Child> children_;
+  double lastStart_ = 0;
+  double time_ = 0;
+  int rendering_ = 0;
+};
+
+// A new, empty sequence driven by the current engine (killed when there is none).
+SequencePtr Sequence();
+
+}  // namespace engine
