@@ -17,12 +17,12 @@ TweenPtr Tween::SetEase(Ease ease) {
 }
 
 TweenPtr Tween::SetDelay(float seconds) {
-  if (!killed_) delay_ = seconds > 0 ? seconds : 0;
+  if (!killed_ && !nested_) delay_ = seconds > 0 ? seconds : 0;
   return shared_from_this();
 }
 
 TweenPtr Tween::SetLoops(int loops, LoopType type) {
-  if (!killed_) {
+  if (!killed_ && !nested_) {
     loops_ = loops < 0 ? -1 : loops;
     loopType_ = type;
   }
@@ -42,21 +42,8 @@ TweenPtr Tween::OnComplete(std::function<void()> callback) {
   return shared_from_this();
 }
 
-TweenPtr Tween::OnUpdate(std::function<void()> callback) {
-  if (!killed_) {
-    onUpdate_ = std::move(callback);
-    ++updateSerial_;
-  }
-  return shared_from_this();
-}
-
 TweenPtr Tween::SetAutoKill(bool autoKill) {
   if (!killed_) autoKill_ = autoKill;
-  return shared_from_this();
-}
-
-TweenPtr Tween::SetRelative(bool relative) {
-  if (!killed_ && !started_) relative_ = relative;
   return shared_from_this();
 }
 
@@ -65,8 +52,7 @@ void Tween::Kill(bool complete) {
   if (complete && !nested_ && !complete_ && !TargetGone()) {
     uint32_t generation = generation_;
     Render(FullDuration(), true);
-    if (killed_) return;
-    if (!complete_ && generation == generation_) {
+    if (!killed_ && !complete_ && generation == generation_) {
       complete_ = true;
       FireComplete();
     }
@@ -86,14 +72,6 @@ void Tween::Complete() {
   Finish();
 }
 
-void Tween::Pause() {
-  if (!killed_ && !nested_) playing_ = false;
-}
-
-void Tween::Play() {
-  if (!killed_ && !nested_) playing_ = true;
-}
-
 void Tween::Restart() {
   if (killed_ || nested_) return;
   if (TargetGone()) {
@@ -102,14 +80,6 @@ void Tween::Restart() {
   }
   if (started_) Rewind();
   ResetPlayback();
-  playing_ = true;
-}
-
-float Tween::Elapsed() const {
-  double played = std::max(0.0, elapsed_ - delay_);
-  int loops = LoopCount();
-  if (loops > 0) played = std::min(played, duration_ * loops);
-  return static_cast<float>(played);
 }
 
 int Tween::LoopCount() const {
@@ -131,6 +101,8 @@ void Tween::ResetPlayback() {
 
 void Tween::ApplyLoopEnd(int loop) { Apply(loopType_ == LoopType::Yoyo && loop % 2 == 1 ? 0.f : 1.f); }
 
+// Callbacks run from inside Apply (a sequence's children) may kill, complete or restart
+// this tween; each step stops as soon as that happened.
 void Tween::Render(double position, bool atEnd) {
   elapsed_ = position;
   if (!atEnd && position < delay_) {
@@ -140,29 +112,30 @@ void Tween::Render(double position, bool atEnd) {
     }
     return;
   }
+  uint32_t generation = generation_;
+  auto interrupted = [&] { return killed_ || complete_ || generation != generation_; };
   if (!started_) {
     started_ = true;
     Begin();
   }
   int loops = LoopCount();
-  auto catchUp = [this](int loop) {
-    while (completedLoops_ < loop && !killed_) {
-      ApplyLoopEnd(completedLoops_);
-      ++completedLoops_;
-      if (loopType_ == LoopType::Restart) OnLoopRestart();
+  auto catchUp = [&](int loop) {
+    while (completedLoops_ < loop && !interrupted()) {
+      int ended = completedLoops_++;
+      ApplyLoopEnd(ended);
+      if (!interrupted() && loopType_ == LoopType::Restart) OnLoopRestart();
     }
   };
   if (atEnd) {
     int last = loops > 0 ? loops : completedLoops_ + 1;
     catchUp(last - 1);
-    ApplyLoopEnd(last - 1);
+    if (interrupted()) return;
     completedLoops_ = last;
-    FireUpdate();
+    ApplyLoopEnd(last - 1);
     return;
   }
   if (duration_ <= 0) {
     Apply(loops > 0 ? 0.f : 1.f);
-    FireUpdate();
     return;
   }
   double played = position - delay_;
@@ -170,13 +143,14 @@ void Tween::Render(double position, bool atEnd) {
   int loop = whole >= INT_MAX - 1 ? INT_MAX - 1 : static_cast<int>(whole);
   if (loops > 0 && loop >= loops) loop = loops - 1;
   float t = std::clamp(static_cast<float>((played - loop * duration_) / duration_), 0.f, 1.f);
-  if (loop > completedLoops_)
+  if (loop > completedLoops_) {
     catchUp(loop);
-  else
+    if (interrupted()) return;
+  } else {
     completedLoops_ = loop;
+  }
   if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
   Apply(EaseValue(ease_, t));
-  FireUpdate();
 }
 
 void Tween::Advance(float delta) {
@@ -185,6 +159,7 @@ void Tween::Advance(float delta) {
     return;
   }
   double end = FullDuration();
+  // Compared in float so that a run of float frame steps lands on the end it adds up to.
   bool atEnd = LoopCount() > 0 && static_cast<float>(elapsed_ + delta) >= static_cast<float>(end);
   uint32_t generation = generation_;
   Render(atEnd ? end : elapsed_ + delta, atEnd);
@@ -200,26 +175,20 @@ void Tween::Finish() {
 void Tween::MarkKilled() {
   if (killed_) return;
   killed_ = true;
-  playing_ = false;
   onComplete_ = nullptr;
-  onUpdate_ = nullptr;
   ++completeSerial_;
-  ++updateSerial_;
   OnKilled();
 }
 
-// Callbacks run from a local copy so they may replace or clear themselves; the slot gets the
-// callback back only when nothing replaced it meanwhile.
-void Tween::Invoke(std::function<void()>& slot, const uint32_t& serial) {
-  if (!slot) return;
-  std::function<void()> callback = std::move(slot);
-  slot = nullptr;
-  uint32_t before = serial;
+// The callback runs from a local copy so it may replace or clear itself; the slot gets it
+// back only when nothing replaced it meanwhile.
+void Tween::FireComplete() {
+  if (!onComplete_) return;
+  std::function<void()> callback = std::move(onComplete_);
+  onComplete_ = nullptr;
+  uint32_t before = completeSerial_;
   callback();
-  if (before == serial) slot = std::move(callback);
+  if (before == completeSerial_) onComplete_ = std::move(callback);
 }
-
-void Tween::FireComplete() { Invoke(onComplete_, completeSerial_); }
-void Tween::FireUpdate() { Invoke(onUpdate_, updateSerial_); }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
-  // Chainable setup. Set delay and loops before adding a tween to a sequence.
+  // Chainable setup. Delay and loops are fixed once the tween is in a sequence.
   TweenPtr SetEase(Ease ease);
   TweenPtr SetDelay(float seconds);
   // loops < 0 repeats for ever; 0 counts as 1.
@@ -40,27 +40,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetUpdate(bool unscaledRealTime);
   // Called once per completion, after the final value is applied. Replaces any earlier callback.
   TweenPtr OnComplete(std::function<void()> callback);
-  // Called every time the tween applies a value.
-  TweenPtr OnUpdate(std::function<void()> callback);
   // false: a completed tween stays alive (IsActive) so Restart can replay it.
   TweenPtr SetAutoKill(bool autoKill);
-  // true: the end value is an offset from the start value.
-  TweenPtr SetRelative(bool relative = true);
 
   // Stops the tween for good; complete = true first jumps to the end state and calls OnComplete.
   void Kill(bool complete = false);
   // Jumps to the end state at once and calls OnComplete.
   void Complete();
-  void Pause();
-  void Play();
   // Rewinds to the start values and plays again, delay included.
   void Restart();
 
   bool IsActive() const { return !killed_; }
   bool IsComplete() const { return complete_; }
-  bool IsPlaying() const { return !killed_ && playing_ && !complete_; }
-  // Seconds played past the delay, loops included.
-  float Elapsed() const;
 
  protected:
   Tween(Object* target, float duration);
@@ -78,7 +69,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void KillNestedOf(const Object* target) { (void)target; }
   virtual bool Contains(const Tween* tween) const { return tween == this; }
 
-  bool relative() const { return relative_; }
   Ease ease_ = Ease::OutQuad;
   double duration_ = 0;
 
@@ -98,8 +88,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Finish();
   void MarkKilled();
   void FireComplete();
-  void FireUpdate();
-  static void Invoke(std::function<void()>& slot, const uint32_t& serial);
 
   HandleBase target_;
   bool hasTarget_ = false;
@@ -108,21 +96,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
   LoopType loopType_ = LoopType::Restart;
   bool unscaled_ = false;
   bool autoKill_ = true;
-  bool relative_ = false;
   std::function<void()> onComplete_;
-  std::function<void()> onUpdate_;
   uint32_t completeSerial_ = 0;
-  uint32_t updateSerial_ = 0;
 
   double elapsed_ = 0;
   int completedLoops_ = 0;
   uint32_t generation_ = 0;
   bool started_ = false;
-  bool playing_ = true;
   bool complete_ = false;
   bool killed_ = false;
   bool nested_ = false;
-  bool registered_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,11 +12,11 @@ class TweenSequence;
 using SequencePtr = std::shared_ptr<TweenSequence>;
 
 // A tween made of other tweens laid out on one timeline. Children added to it are driven by
-// the sequence alone (their own loops count once, infinite ones once); the sequence itself
+// the sequence alone (their own loops count, an infinite one once); the sequence itself
 // takes the usual setup (loops, update mode, callbacks) and control calls, and follows a
 // linear ease unless told otherwise. Build it before it starts: once it has started, adding
 // does nothing, as does adding a null, killed, started or already nested tween.
-// Made by Sequence(); the sequence owns its children.
+// Made by Sequence(); the sequence owns its children and kills them when it dies.
 class TweenSequence final : public Tween {
  public:
   TweenSequence();
@@ -28,34 +29,33 @@ class TweenSequence final : public Tween {
   SequencePtr Insert(float at, TweenPtr tween);
   SequencePtr AppendInterval(float seconds);
   SequencePtr AppendCallback(std::function<void()> callback);
-  // Shifts everything later by seconds.
-  SequencePtr PrependInterval(float seconds);
 
  private:
+  enum class State { Before, Running, Done };
   struct Child {
     TweenPtr tween;
     double at = 0;
     double length = 0;
-    bool done = false;  // reached its end on this pass
+    State state = State::Before;
   };
   SequencePtr Self();
-  bool Accepts(const TweenPtr& tween) const;
+  bool Building() const;
   void Add(double at, TweenPtr tween);
+  void RenderTo(double time);
   void RenderChild(Child& child, double time, bool forward);
-  void ReleaseChildren();
+  void ToStart(Child& child);
 
-  void Begin() override;
   void Apply(float eased) override;
   void Rewind() override;
-  void OnLoopRestart() override;
+  void OnLoopRestart() override { Rewind(); }
   void OnKilled() override;
   void KillNestedOf(const Object* target) override;
   bool Contains(const Tween* tween) const override;
 
-  std::vector<Child> children_;
+  std::vector<Child> children_;  // by start time, then in the order added
   double lastStart_ = 0;
   double time_ = 0;
-  int rendering_ = 0;
+  uint32_t renderSerial_ = 0;
 };
 
 // A new, empty sequence driven by the current engine (killed when there is none).
