@@ -142,7 +142,7 @@ void Tween::Render(double position, bool atEnd) {
   double whole = std::floor(played / duration_);
   int loop = whole >= INT_MAX - 1 ? INT_MAX - 1 : static_cast<int>(whole);
   if (loops > 0 && loop >= loops) loop = loops - 1;
-  float t = std::clamp(static_cast<float>((played - loop * duration_) / duration_), 0.f, 1.f);
+  double t = std::clamp((played - loop * duration_) / duration_, 0.0, 1.0);
   if (loop > completedLoops_) {
     catchUp(loop);
     if (interrupted()) return;
@@ -150,7 +150,7 @@ void Tween::Render(double position, bool atEnd) {
     completedLoops_ = loop;
   }
   if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-  Apply(EaseValue(ease_, t));
+  Show(t);
 }
 
 void Tween::Advance(float delta) {

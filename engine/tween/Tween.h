@@ -60,6 +60,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Begin() {}
   // Applies the value at an eased fraction: exactly the start at 0 and the end at 1.
   virtual void Apply(float eased) { (void)eased; }
+  // Shows linear fraction t of one loop; by default eased and passed to Apply.
+  virtual void Show(double t) { Apply(EaseValue(ease_, static_cast<float>(t))); }
   // Puts back the start values of a started tween.
   virtual void Rewind() { Apply(0); }
   // A restart loop ends and the next one begins.

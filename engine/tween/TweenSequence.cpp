@@ -62,6 +62,11 @@ SequencePtr TweenSequence::AppendCallback(std::function<void()> callback) {
 
 void TweenSequence::Apply(float eased) { RenderTo(eased * duration_); }
 
+// Linear time stays in double so children meet their start and end times exactly.
+void TweenSequence::Show(double t) {
+  RenderTo(ease_ == Ease::Linear ? t * duration_ : EaseValue(ease_, static_cast<float>(t)) * duration_);
+}
+
 // Forward, children are brought up to time in timeline order so a later one starts from
 // where an earlier one ended; backward, in reverse order. A child's callback may kill,
 // complete or restart the sequence, which renders it anew: this pass then stops.

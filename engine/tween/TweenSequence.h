@@ -30,6 +30,14 @@ class TweenSequence final : public Tween {
   SequencePtr AppendInterval(float seconds);
   SequencePtr AppendCallback(std::function<void()> callback);
 
+  // The shared setup, returning the sequence so building can go on in the same chain.
+  SequencePtr SetEase(Ease ease) { return Chain(Tween::SetEase(ease)); }
+  SequencePtr SetDelay(float seconds) { return Chain(Tween::SetDelay(seconds)); }
+  SequencePtr SetLoops(int loops, LoopType type = LoopType::Restart) { return Chain(Tween::SetLoops(loops, type)); }
+  SequencePtr SetUpdate(bool unscaledRealTime) { return Chain(Tween::SetUpdate(unscaledRealTime)); }
+  SequencePtr OnComplete(std::function<void()> callback) { return Chain(Tween::OnComplete(std::move(callback))); }
+  SequencePtr SetAutoKill(bool autoKill) { return Chain(Tween::SetAutoKill(autoKill)); }
+
  private:
   enum class State { Before, Running, Done };
   struct Child {
@@ -39,6 +47,7 @@ class TweenSequence final : public Tween {
     State state = State::Before;
   };
   SequencePtr Self();
+  SequencePtr Chain(const TweenPtr&) { return Self(); }
   bool Building() const;
   void Add(double at, TweenPtr tween);
   void RenderTo(double time);
@@ -46,6 +55,7 @@ class TweenSequence final : public Tween {
   void ToStart(Child& child);
 
   void Apply(float eased) override;
+  void Show(double t) override;
   void Rewind() override;
   void OnLoopRestart() override { Rewind(); }
   void OnKilled() override;
