@@ -23,7 +23,8 @@ TweenPtr DoLocalJump(Transform* transform, Vector3 endValue, float jumpPower, in
 TweenPtr DoScale(Transform* transform, Vector3 endValue, float duration);
 TweenPtr DoScale(Transform* transform, float endValue, float duration);
 
-// Any float (a fill amount, a volume); with a target, the tween dies with it.
+// Any float (a fill amount, a volume). With a target, the tween dies with it and calls
+// getter and setter only while the target lives.
 TweenPtr DoFloat(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                  float duration);
 TweenPtr DoFloat(Object* target, std::function<float()> getter, std::function<void(float)> setter,

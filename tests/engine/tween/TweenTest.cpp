@@ -105,7 +105,10 @@ TEST_F(TweenTest, JumpHopsAboveThePath) {
 
 TEST_F(TweenTest, StartsOnTheFrameAfterItIsMadeAndHonoursTheDelay) {
   TweenPtr tween = DoLocalMoveX(t, 1, 1)->SetEase(Ease::Linear)->SetDelay(0.5f);
+  DoScale(t, 2, 0);
+  EXPECT_EQ(t->localScale().x, 1);
   Step(0.25);
+  EXPECT_EQ(t->localScale().x, 2);  // no duration: done on its first frame
   EXPECT_EQ(t->localPosition().x, 0);
   t->SetLocalPosition({-1, 0, 0});  // the start value is read once the delay is over
   Step(0.25);
