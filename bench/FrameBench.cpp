@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/TweenShortcuts.h"
 
@@ -41,6 +42,12 @@ void BuildScene(Engine& e, int& counter) {
       go->transform()->SetLocalPosition({static_cast<float>(j), static_cast<float>(i), 0});
       auto* spin = go->AddComponent<Spinner>();
       if (j < 2) StartRoutine(spin, j == 0 ? Ticker(counter) : Waiter());
+      // Spinning triggers, one per row for half the rows; neighbouring rows overlap.
+      if (j == 2 && i < 50) {
+        auto* box = go->AddComponent<BoxCollider2D>();
+        box->size = {1.5f, 1.5f};
+        box->isTrigger = true;
+      }
     }
   }
 }
