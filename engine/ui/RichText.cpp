@@ -15,9 +15,11 @@ struct Named {
   uint32_t rgb;
 };
 constexpr Named kNamedColors[] = {
-    {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF0000},  {"orange", 0xFFA500},
-    {"yellow", 0xFFFF00}, {"green", 0x008000}, {"blue", 0x0000FF}, {"cyan", 0x00FFFF},
-    {"lightblue", 0xADD8E6}, {"grey", 0x808080},
+    // The game's palette: orange is the accent gold, red the wrong red, green the right
+    // green, cyan and lightblue the mana blue.
+    {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xE53935},  {"orange", 0xF2B632},
+    {"yellow", 0xFFFF00}, {"green", 0x4CAF50}, {"blue", 0x2979FF}, {"cyan", 0x4FC3F7},
+    {"lightblue", 0x4FC3F7}, {"grey", 0x808080},
 };
 
 constexpr int kMaxSize = 1000;

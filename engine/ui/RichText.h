@@ -16,7 +16,7 @@ struct TextRun {
 
 // Splits text with <color=...> and <size=n> tags into runs. Tags nest and the innermost
 // wins; a colour is a name (white, black, red, orange, yellow, green, blue, cyan,
-// lightblue, grey) or #rrggbb / #rrggbbaa. Tags that cannot be read, and closing tags
+// lightblue, grey; the game palette) or #rrggbb / #rrggbbaa. Tags that cannot be read, and closing tags
 // with nothing open of their kind, stay in the text as written; tags left open run to the end.
 class RichText {
  public:

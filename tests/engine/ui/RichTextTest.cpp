@@ -10,9 +10,9 @@ using namespace engine;
 namespace {
 
 constexpr Color kBase{0.1f, 0.2f, 0.3f, 1};
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 128 / 255.f, 0, 1};
-constexpr Color kOrange{1, 165 / 255.f, 0, 1};
+constexpr Color kRed{0xE5 / 255.f, 0x39 / 255.f, 0x35 / 255.f, 1};
+constexpr Color kGreen{0x4C / 255.f, 0xAF / 255.f, 0x50 / 255.f, 1};
+constexpr Color kOrange{0xF2 / 255.f, 0xB6 / 255.f, 0x32 / 255.f, 1};
 
 TEST(RichTextTest, RunsFromTags) {
   struct Case {
@@ -29,7 +29,7 @@ TEST(RichTextTest, RunsFromTags) {
        {{"a", kOrange, 30}, {"b", {0, 1, 0, 1}, 30}, {"c", kOrange, 30}, {"d", kBase, 30}}},
       {"<size=35><size=55>9</size> hp</size>", {{"9", kBase, 55}, {" hp", kBase, 35}}},
       {"<color=#ff000080>x</color>", {{"x", {1, 0, 0, 128 / 255.f}, 30}}},
-      {"<color=lightblue>x", {{"x", {173 / 255.f, 216 / 255.f, 230 / 255.f, 1}, 30}}},
+      {"<color=lightblue>x", {{"x", {0x4F / 255.f, 0xC3 / 255.f, 0xF7 / 255.f, 1}, 30}}},
       {"<color=red><size=40>a</color>b</size>", {{"a", kRed, 40}, {"b", kBase, 40}}},
       // Tags that cannot be read stay as text.
       {"<color=purple>x</color>", {{"<color=purple>x</color>", kBase, 30}}},
