@@ -27,6 +27,8 @@ struct AssetLoadContext;
 //     {"name": "Dungeon_1", "kind": "tileset", "sprites": ["floor", "wall"]},
 //     {"name": "HomeCanvas", "kind": "prefab", "file": "HomeCanvas.json"},
 //     {"name": "notes", "kind": "text", "file": "notes.txt"},
+//     {"name": "knight", "kind": "armature", "file": "knight.json"},
+//     {"name": "hit", "kind": "audio", "file": "hit.wav"},
 //     {"name": "AssetBundleManifest", "kind": "manifest",
 //      "bundles": [{"name": "home/canvas", "dependencies": ["ui/common"]}]}]}
 //

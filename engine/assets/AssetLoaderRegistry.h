@@ -28,7 +28,7 @@ class AssetLoaderRegistry {
 };
 
 // Registers the kinds the engine builds itself: texture, sprite, tileset, prefab, text,
-// json, audio and the package manifest.
+// json, audio, armature and the package manifest.
 void RegisterEngineAssetLoaders(AssetLoaderRegistry& registry);
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TextureDecoder.h"
 #include "engine/assets/TileSet.h"
+#include "engine/anim/ArmatureData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -167,6 +168,29 @@ std::shared_ptr<Asset> LoadManifest(const AssetLoadContext& c) {
   return std::make_shared<AssetBundleManifest>(std::move(entries));
 }
 
+// The animations of the file, with the package sprites their frames show.
+std::shared_ptr<Asset> LoadArmature(const AssetLoadContext& c) {
+  CheckKeys(c, {"file"});
+  std::string text;
+  if (!c.ReadText("file", text)) return nullptr;
+  nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (tree.is_discarded()) {
+    Log::Error(json_pointer::Message(c.FileName("file"), "", "not valid JSON"));
+    return nullptr;
+  }
+  auto data = ArmatureData::FromJson(tree, c.FileName("file"), nullptr);
+  if (!data) return nullptr;
+  for (auto& animation : data->animations)
+    for (auto& frame : animation.frames) {
+      if (frame.sprite.empty() || data->sprites.count(frame.sprite)) continue;
+      if (auto sprite = c.bundle.Find(frame.sprite, AssetBundle::FitsType<Sprite>()))
+        data->sprites[frame.sprite] = std::static_pointer_cast<Sprite>(sprite);
+      else
+        c.Error("file", "animation \"" + animation.name + "\" shows \"" + frame.sprite + "\", no sprite of the package");
+    }
+  return data;
+}
+
 std::shared_ptr<Asset> LoadAudio(const AssetLoadContext& c) {
   CheckKeys(c, {"file"});
   std::string path = c.FilePath("file");
@@ -199,7 +223,7 @@ std::shared_ptr<Asset> LoadTextResource(const std::string& file, const std::type
 
 }  // namespace
 
-// One line per asset kind; the animation module adds "armature" here.
+// One line per asset kind.
 void RegisterEngineAssetLoaders(AssetLoaderRegistry& registry) {
   registry.Register("texture", LoadTexture);
   registry.Register("sprite", LoadSprite);
@@ -209,6 +233,7 @@ void RegisterEngineAssetLoaders(AssetLoaderRegistry& registry) {
   registry.Register("json", LoadJson);
   registry.Register("manifest", LoadManifest);
   registry.Register("audio", LoadAudio);
+  registry.Register("armature", LoadArmature);
 }
 
 // One line per file extension.

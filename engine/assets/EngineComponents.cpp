@@ -1,8 +1,13 @@
+#include "engine/anim/Armature.h"
+#include "engine/anim/FrameEffect.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,6 +52,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<BoxCollider2D>();
   registry.Register<EdgeCollider2D>();
   registry.Register<AudioSource>();
+  registry.Register<SpriteRenderer>();
+  registry.Register<WorldText>();
+  registry.Register<Camera>();
+  registry.Register<Armature>();
+  registry.Register<FrameEffect>();
 }
 
 }  // namespace engine

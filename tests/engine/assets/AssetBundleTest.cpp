@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/ArmatureData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Prefab.h"
@@ -200,6 +201,19 @@ TEST_F(AssetBundleTest, BadEntriesAreLoggedWithFileAndPointerAndSkipped) {
     EXPECT_NE(bundle->LoadAsset<Sprite>("right"), nullptr) << "good entries still load";
     bundle->Unload(true);
   }
+}
+
+TEST_F(AssetBundleTest, ArmaturesGetThePackageSpritesTheirFramesShow) {
+  WriteItems(R"(, {"name": "knight", "kind": "armature", "file": "knight.json"})");
+  Write("AssetBundle/ui/items/knight.json", R"({"animations": {"attack": {"duration": 1,
+    "frames": [{"time": 0, "sprite": "red"}, {"time": 0.5, "sprite": "ghost"}]}}})");
+  auto bundle = AssetBundle::LoadFromFile(Package("ui/items"));
+  ASSERT_NE(bundle, nullptr);
+  auto knight = bundle->LoadAsset<ArmatureData>("knight");
+  ASSERT_NE(knight, nullptr);
+  EXPECT_EQ(knight->FindSprite("red"), bundle->LoadAsset<Sprite>("red"));
+  EXPECT_TRUE(Log::CapturedContains(
+      "AssetBundle/ui/items/package.json: /assets/5/file: animation \"attack\" shows \"ghost\", no sprite"));
 }
 
 TEST_F(AssetBundleTest, AnUnreadableIndexLoadsNothing) {
