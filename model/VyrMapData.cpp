@@ -94,16 +94,16 @@ void VyrMapData::DropInvalidEntries(const std::string& file) {
   auto outside = [&](engine::Vector2 p) {
     return IsCellInMap(p) ? std::string() : "lies outside the " + std::to_string(columnCount) + " x " + std::to_string(rowCount) + " map";
   };
-  DropWhere(mapLayers, file, "/mapLayers", [&](const MapLayer& layer) {
-    return OneOf(layer.layerName, kTileLayerNames) ? std::string() : "has the unknown layer name \"" + layer.layerName + "\"";
-  });
+  // Inner entries first, so every logged pointer names the place in the file.
   for (size_t l = 0; l < mapLayers.size(); ++l)
     DropWhere(mapLayers[l].tileDatas, file, "/mapLayers/" + std::to_string(l) + "/tileDatas",
               [&](const MapTile& t) { return outside(t.position); });
+  DropWhere(mapLayers, file, "/mapLayers", [&](const MapLayer& layer) {
+    return OneOf(layer.layerName, kTileLayerNames) ? std::string() : "has the unknown layer name \"" + layer.layerName + "\"";
+  });
   for (size_t l = 0; l < attachedInfoLayers.size(); ++l) {
     std::string pointer = "/attachedInfoLayers/" + std::to_string(l) + "/tileDatas";
     auto& tiles = attachedInfoLayers[l].tileDatas;
-    DropWhere(tiles, file, pointer, [&](const MapAttachedInfoTile& t) { return outside(t.position); });
     for (size_t t = 0; t < tiles.size(); ++t)
       DropWhere(tiles[t].properties, file, pointer + "/" + std::to_string(t) + "/properties", [&](const KVPair& pair) {
         if (!OneOf(pair.key, kCellKeys)) return std::string();
@@ -113,6 +113,7 @@ void VyrMapData::DropInvalidEntries(const std::string& file) {
         if (!IsCellInMap(*cell)) return "\"" + pair.key + "\" value \"" + pair.value + "\" " + outside(*cell);
         return std::string();
       });
+    DropWhere(tiles, file, pointer, [&](const MapAttachedInfoTile& t) { return outside(t.position); });
   }
 }
 
