@@ -76,6 +76,11 @@ std::optional<WordDatabase::Tables> WordDatabase::Read(const std::string& dataDi
     report.Error(label, "/", "missing or can not be opened");
     return std::nullopt;
   }
+  if (!db.ExecuteQuery("SELECT count(*) FROM sqlite_master")) {
+    report.Error(label, "/", "not a readable database");
+    db.CloseConnection(name, true);
+    return std::nullopt;
+  }
   Tables tables;
   for (const std::string& table : WordTableNames()) {
     if (!db.CheckTableExist(table)) {

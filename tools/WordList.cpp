@@ -60,13 +60,13 @@ std::string PronunciationUrl(const std::string& table, const std::string& spell)
 }
 
 WordList ReadWordList(const std::string& table, const std::string& path, const std::string& label, Report& report) {
-  WordList list{table, {}, false};
+  WordList list{table, {}};
   std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
     report.Warning(label, "/", "no word list; table " + table + " stays empty");
     return list;
   }
-  list.sourceFound = true;
+  if (bytes->rfind("\xEF\xBB\xBF", 0) == 0) bytes->erase(0, 3);
   std::istringstream in(*bytes);
   std::string line;
   int number = 0;

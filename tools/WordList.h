@@ -21,7 +21,6 @@ struct WordEntry {
 struct WordList {
   std::string table;
   std::vector<WordEntry> entries;
-  bool sourceFound = false;
 };
 
 // The three word tables, in the order they are built.

@@ -41,7 +41,7 @@ TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
   EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: MASTER: 0 words of 8 letters; at least 20 needed"));
 }
 
-TEST_F(ValidatorTest, NoWordListsIsOnlyAWarning) {
+TEST_F(ValidatorTest, NoWordListsIsOnlyAWarningButAnUnreadableDatabaseIsAnError) {
   fs::remove_all(content_ + "/words");
   Report build;
   ASSERT_TRUE(RunBuild(Options(out_), build));
@@ -54,6 +54,11 @@ TEST_F(ValidatorTest, NoWordListsIsOnlyAWarning) {
   Report missing;
   EXPECT_FALSE(RunValidate(out_, missing));
   EXPECT_TRUE(missing.Contains("Data/MyGameDB.db: /: missing"));
+
+  Write(out_ + "/Data/MyGameDB.db", "not a database at all");
+  Report garbage;
+  EXPECT_FALSE(RunValidate(out_, garbage));
+  EXPECT_TRUE(garbage.Contains("Data/MyGameDB.db: /: not a readable database"));
 }
 
 TEST_F(ValidatorTest, EachBrokenWordRuleIsAnError) {

@@ -86,7 +86,7 @@ TEST_F(WordBuildTest, BadRowsAreReportedWithFileAndLineAndLeftOut) {
   const std::string path = content_ + "/words/MASTER.tsv";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    Write(path, "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\r\nfig\t/f/\tn. 无花果\ta\tb\r\n" + c.row + "\r\n");
+    Write(path, "\xEF\xBB\xBFspell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\r\nfig\t/f/\tn. 无花果\ta\tb\r\n" + c.row + "\r\n");
     Report report;
     EXPECT_FALSE(RunBuild(Options(out_), report));
     EXPECT_TRUE(report.Contains(path + ": " + c.message)) << (report.Entries().empty() ? "" : report.Entries().back().text);
