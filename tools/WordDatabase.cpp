@@ -4,6 +4,7 @@
 
 #include "foundation/CommonData.h"
 #include "foundation/MySQLiteHelper.h"
+#include "foundation/MyTool.h"
 #include "tools/FileUtil.h"
 
 namespace Quillmere::tools {
@@ -99,10 +100,7 @@ std::optional<WordDatabase::Tables> WordDatabase::Read(const std::string& dataDi
     std::vector<WordRow>& rows = tables[table];
     SqliteReader* r = db.ReadFullTable(table);
     while (r && r->Read()) {
-      VyrWord word(r->GetInt32(0), r->GetString(1), r->GetString(2), r->GetString(3), r->GetString(4), r->GetString(5),
-                   r->GetString(6), r->GetInt32(7), r->GetInt32(8), r->GetInt32(9), r->GetInt32(10) == 1,
-                   r->GetString(11));
-      rows.push_back({std::move(word), r->GetInt64(10)});
+      rows.push_back({MyTool::GetWordFromReader(*r), r->GetInt64(10)});
     }
   }
   db.CloseConnection(name, true);
