@@ -38,6 +38,12 @@ class FieldNames : public FieldVisitor {
   void Field(const char* n, Color&) override { names.insert(n); }
   void Field(const char* n, std::vector<Vector2>&) override { names.insert(n); }
   void Field(const char* n, std::vector<std::string>&) override { names.insert(n); }
+  void Field(const char* n, Rect&) override { names.insert(n); }
+  void AssetList(const char* n, size_t, const std::function<void(size_t)>&,
+                 const std::function<std::shared_ptr<Asset>(size_t)>&,
+                 const std::function<void(size_t, std::shared_ptr<Asset>)>&, const std::type_info&) override {
+    names.insert(n);
+  }
   void Reference(const char* n, HandleBase&, const std::type_info&) override { names.insert(n); }
   void AssetField(const char* n, std::shared_ptr<Asset>&, const std::type_info&) override { names.insert(n); }
   void ReferenceList(const char* n, size_t, const std::function<void(size_t)>&,
@@ -157,6 +163,16 @@ class JsonFieldReader : public FieldVisitor {
     }
     v = std::move(out);
   }
+  void Field(const char* n, Rect& v) override {
+    static const char* const keys[] = {"x", "y", "width", "height"};
+    float f[4] = {0, 0, 0, 0};
+    if (const json* j = Value(n)) {
+      if (ReadNumbers(*j, keys, 4, 4, f))
+        v = {f[0], f[1], f[2], f[3]};
+      else
+        Wrong(n, "[x, y, width, height] or {\"x\", \"y\", \"width\", \"height\"}");
+    }
+  }
   void AssetField(const char* n, std::shared_ptr<Asset>& v, const std::type_info& type) override {
     const json* j = Value(n);
     if (!j) return;
@@ -164,20 +180,17 @@ class JsonFieldReader : public FieldVisitor {
       v = nullptr;
       return;
     }
-    std::string at = Child(pointer_, n);
-    auto package = j->is_object() ? j->find("package") : j->end();
-    auto asset = j->is_object() ? j->find("asset") : j->end();
-    if (!j->is_object() || j->size() != 2 || package == j->end() || !package->is_string() || asset == j->end() ||
-        !asset->is_string()) {
-      errors_.Add(at, "expected an asset {\"package\", \"asset\"}");
-      return;
-    }
-    std::string p = package->get<std::string>(), a = asset->get<std::string>();
-    std::shared_ptr<Asset> found = resolver_ ? resolver_(p, a, type) : nullptr;
-    if (!found)
-      errors_.Add(at, "no asset \"" + a + "\" in package \"" + p + "\"");
-    else
-      v = std::move(found);
+    if (std::shared_ptr<Asset> found = ResolveAsset(*j, Child(pointer_, n), type)) v = std::move(found);
+  }
+  void AssetList(const char* n, size_t, const std::function<void(size_t)>& resize,
+                 const std::function<std::shared_ptr<Asset>(size_t)>&,
+                 const std::function<void(size_t, std::shared_ptr<Asset>)>& set, const std::type_info& type) override {
+    const json* j = Value(n);
+    if (!j) return;
+    if (!j->is_array()) return Wrong(n, "an array of assets");
+    resize(j->size());
+    for (size_t i = 0; i < j->size(); ++i)
+      if (!(*j)[i].is_null()) set(i, ResolveAsset((*j)[i], Child(Child(pointer_, n), i), type));
   }
   void Reference(const char* n, HandleBase& h, const std::type_info& type) override {
     if (const json* j = Value(n, Pass::References)) ResolveReference(*j, Child(pointer_, n), h, type);
@@ -195,6 +208,21 @@ class JsonFieldReader : public FieldVisitor {
   }
 
  private:
+  // The asset an {"package", "asset"} object names; null (and an error) otherwise.
+  std::shared_ptr<Asset> ResolveAsset(const json& j, const std::string& at, const std::type_info& type) {
+    auto package = j.is_object() ? j.find("package") : j.end();
+    auto asset = j.is_object() ? j.find("asset") : j.end();
+    if (!j.is_object() || j.size() != 2 || package == j.end() || !package->is_string() || asset == j.end() ||
+        !asset->is_string()) {
+      errors_.Add(at, "expected an asset {\"package\", \"asset\"}");
+      return nullptr;
+    }
+    std::string p = package->get<std::string>(), a = asset->get<std::string>();
+    std::shared_ptr<Asset> found = resolver_ ? resolver_(p, a, type) : nullptr;
+    if (!found) errors_.Add(at, "no asset \"" + a + "\" in package \"" + p + "\"");
+    return found;
+  }
+
   // The JSON value of a field when this pass reads fields of its kind: plain values and
   // assets in the value pass, references once the tree exists.
   const json* Value(const char* n, Pass readIn = Pass::Values) {

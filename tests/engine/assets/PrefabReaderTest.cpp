@@ -31,7 +31,11 @@ class Gadget : public Component {
   Handle<Canvas> canvas;
   std::vector<Handle<GameObject>> list;
   std::shared_ptr<Sprite> icon;
+  Rect area;
+  std::vector<std::shared_ptr<Sprite>> frames;
   void Reflect(FieldVisitor& f) override {
+    f("area", area);
+    f("frames", frames);
     f("count", count);
     f("speed", speed);
     f("facing", facing);
@@ -70,7 +74,8 @@ TEST_F(PrefabTest, PackagePrefabSetsFieldsAndRemapsInternalReferencesOnEachCopy)
                    {"type": "Gadget", "enabled": false, "count": 7, "speed": 0.1, "facing": 2, "label": "开始",
                     "tint": "#ff000080", "points": [[0, 1], {"x": 2, "y": 3}], "words": ["a", "b"],
                     "target": {"path": "Body/Icon"}, "canvas": {"path": ".", "component": "Canvas"},
-                    "list": [{"path": "Body"}, null], "icon": {"package": "ui/common", "asset": "star"}}],
+                    "list": [{"path": "Body"}, null], "icon": {"package": "ui/common", "asset": "star"},
+                    "area": [0, 0, 0.5, 1], "frames": [{"package": "ui/common", "asset": "star"}, null]}],
     "children": [{"name": "Body", "active": false, "transform": {"localPosition": [1, 2]},
                   "children": [{"name": "Icon"}]}]})");
   ASSERT_NE(AssetBundle::LoadFromFile(Package("ui/common")), nullptr);
@@ -97,6 +102,10 @@ TEST_F(PrefabTest, PackagePrefabSetsFieldsAndRemapsInternalReferencesOnEachCopy)
   EXPECT_EQ(g->words, (std::vector<std::string>{"a", "b"}));
   ASSERT_NE(g->icon, nullptr);
   EXPECT_EQ(g->icon, engine().resources().FindBundle("ui/common")->LoadAsset<Sprite>("star"));
+  EXPECT_EQ(g->area, (Rect{0, 0, 0.5f, 1}));
+  ASSERT_EQ(g->frames.size(), 2u);
+  EXPECT_EQ(g->frames[0], g->icon);
+  EXPECT_EQ(g->frames[1], nullptr);
   EXPECT_EQ(g->target.Get(), root->FindChild("Body/Icon"));
   EXPECT_EQ(root->FindChild("Body")->transform()->localPosition(), (Vector3{1, 2, 0}));
 
@@ -140,6 +149,10 @@ TEST_F(PrefabTest, ErrorsNameTheFileAndPointer) {
        "ui/panel.json: /components/0/icon: no asset \"star\" in package \"ui/none\""},
       {R"({"components": [{"type": "Gadget", "icon": "star"}]})",
        "ui/panel.json: /components/0/icon: expected an asset {\"package\", \"asset\"}"},
+      {R"({"components": [{"type": "Gadget", "area": [1, 2]}]})",
+       "ui/panel.json: /components/0/area: expected [x, y, width, height]"},
+      {R"({"components": [{"type": "Gadget", "frames": [{"package": "ui/none", "asset": "a"}]}]})",
+       "ui/panel.json: /components/0/frames/0: no asset \"a\" in package \"ui/none\""},
       {R"({"transform": {"localPosition": [0, 0]}, "rect": {}})",
        "ui/panel.json: /rect: a node has a transform or a rect, not both"},
       {R"({"nmae": "Panel"})", "ui/panel.json: /nmae: unknown key"},
