@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/tween/TweenShortcuts.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void BuildScene(Engine& e, int& counter) {
   Scene& s = e.scene();
   for (int i = 0; i < 100; ++i) {
     GameObject* group = s.CreateGameObject("Group" + std::to_string(i));
+    DoLocalMoveX(group->transform(), 5, 1)->SetLoops(-1, LoopType::Yoyo);
     for (int j = 0; j < 9; ++j) {
       GameObject* go = s.CreateGameObject("Item" + std::to_string(j), group);
       go->transform()->SetLocalPosition({static_cast<float>(j), static_cast<float>(i), 0});

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,11 @@ TEST_F(ButtonTest, ClickIgnoredWhenNotInteractableOrDisabled) {
   TapUI("Button");
   EXPECT_EQ(calls, "");
   button->SetEnabled(true);
+  CanvasGroup* group = button->gameObject()->parent()->AddComponent<CanvasGroup>();
+  group->SetInteractable(false);
+  TapUI("Button");
+  EXPECT_EQ(calls, "");
+  group->SetInteractable(true);
   TapUI("Button");
   EXPECT_EQ(calls, "x");
 }
