@@ -25,6 +25,8 @@ class FieldVisitor {
   virtual void Field(const char*, Vector2&) {}
   virtual void Field(const char*, Vector3&) {}
   virtual void Field(const char*, Color&) {}
+  virtual void Field(const char*, std::vector<Vector2>&) {}
+  virtual void Field(const char*, std::vector<std::string>&) {}
   // A reference to a scene object or component of the given type.
   virtual void Reference(const char*, HandleBase&, const std::type_info&) {}
   // A loaded asset (sprite, clip, prefab...) of the given type.

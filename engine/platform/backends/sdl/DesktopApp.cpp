@@ -1,0 +1,93 @@
+#include "engine/platform/backends/sdl/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+DesktopApp::DesktopApp() = default;
+
+DesktopApp::~DesktopApp() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool DesktopApp::Open(Engine& engine, int windowWidth, int windowHeight, bool hidden) {
+  engine_ = &engine;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    Log::Error(std::string("desktop: SDL_Init failed: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // pixel art stays sharp
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow("Quillmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                             windowHeight, flags);
+  if (!window_) {
+    Log::Error(std::string("desktop: cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Log::Error(std::string("desktop: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  // The logical screen is letterboxed into the window; SDL maps mouse positions back.
+  SDL_RenderSetLogicalSize(renderer_, engine.screenWidth(), engine.screenHeight());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void DesktopApp::PumpEvents() {
+  SDL_Event ev;
+  int height = engine_->screenHeight();
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button == SDL_BUTTON_LEFT)
+          engine_->input().PushPointer(ev.type == SDL_MOUSEBUTTONDOWN,
+                                       {static_cast<float>(ev.button.x), static_cast<float>(height - ev.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.state & SDL_BUTTON_LMASK)
+          engine_->input().PushPointer(true, {static_cast<float>(ev.motion.x), static_cast<float>(height - ev.motion.y)});
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void DesktopApp::RunFrame(double realDelta) {
+  PumpEvents();
+  engine_->Frame(realDelta);
+  SDL_RenderPresent(renderer_);
+}
+
+void DesktopApp::Run(int maxFrames) {
+  if (!engine_ || !renderer_) return;
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 0; !quit_ && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
+    last = now;
+    const Clock& clock = engine_->clock();
+    RunFrame(std::min(delta, static_cast<double>(clock.maximumDeltaTime)));
+    double budget = 1.0 / std::max(1, clock.targetFrameRate);
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+}  // namespace
+
+Vector2 RectTransform::ParentSize() const {
+  auto* p = dynamic_cast<RectTransform*>(parent());
+  if (!p) return {};
+  Rect r = p->rect();
+  return {r.width, r.height};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  auto* p = dynamic_cast<RectTransform*>(parent());
+  if (!p) return {};
+  Rect r = p->rect();
+  Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+  return {r.x + r.width * a.x, r.y + r.height * a.y};
+}
+
+Rect RectTransform::rect() const {
+  Vector2 size = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+  Rect r = rect();
+  out[0] = TransformPoint({r.xMin(), r.yMin(), 0});
+  out[1] = TransformPoint({r.xMin(), r.yMax(), 0});
+  out[2] = TransformPoint({r.xMax(), r.yMax(), 0});
+  out[3] = TransformPoint({r.xMax(), r.yMin(), 0});
+}
+
+Rect RectTransform::worldRect() const {
+  Vector3 c[4];
+  GetWorldCorners(c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vector3 RectTransform::localPosition() const {
+  Vector2 p = AnchorReference() + anchoredPosition_;
+  return {p.x, p.y, localPosition_.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+  anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference();
+  localPosition_.z = p.z;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int a = static_cast<int>(axis);
+  At(sizeDelta_, a) = size - At(ParentSize(), a) * (At(anchorMax_, a) - At(anchorMin_, a));
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+  float anchor = fromEnd ? 1.f : 0.f;
+  At(anchorMin_, a) = anchor;
+  At(anchorMax_, a) = anchor;
+  At(sizeDelta_, a) = size;
+  float pivot = At(pivot_, a);
+  At(anchoredPosition_, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
+}
+
+void RectTransform::Reflect(FieldVisitor& f) {
+  f("anchorMin", anchorMin_);
+  f("anchorMax", anchorMax_);
+  f("anchoredPosition", anchoredPosition_);
+  f("sizeDelta", sizeDelta_);
+  f("pivot", pivot_);
+  f("localRotation", localRotation_);
+  f("localScale", localScale_);
+}
+
+}  // namespace engine
