@@ -4,11 +4,15 @@ namespace engine {
 
 class Engine;
 
-// Placeholder until this module is built.
+// Advances every active armature and frame effect once a frame on game time, after
+// the tweens; their events and completions fire from here. Owned by the Engine.
 class AnimationSystem {
  public:
-  explicit AnimationSystem(Engine&) {}
-  void Tick() {}
+  explicit AnimationSystem(Engine& engine) : engine_(engine) {}
+  void Tick();
+
+ private:
+  Engine& engine_;
 };
 
 }  // namespace engine

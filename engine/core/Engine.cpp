@@ -10,6 +10,7 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ void Engine::Frame(double realDelta) {
   animation_->Tick();
   physics_->Tick();
   scene_->ProcessDestroyQueue(c.time);
+  LayoutRebuilder::RebuildCanvases(*scene_);
   render_->Render();
   routines_->EndOfFrame();
   render_->EndOfFrame();

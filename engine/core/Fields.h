@@ -25,6 +25,7 @@ class FieldVisitor {
   virtual void Field(const char*, Vector2&) {}
   virtual void Field(const char*, Vector3&) {}
   virtual void Field(const char*, Color&) {}
+  virtual void Field(const char*, Rect&) {}
   virtual void Field(const char*, std::vector<Vector2>&) {}
   virtual void Field(const char*, std::vector<std::string>&) {}
   // A reference to a scene object or component of the given type.
@@ -35,6 +36,12 @@ class FieldVisitor {
   virtual void ReferenceList(const char*, size_t size, const std::function<void(size_t)>& resize,
                              const std::function<HandleBase&(size_t)>& at, const std::type_info&) {
     (void)size; (void)resize; (void)at;
+  }
+  // A list of loaded assets of the given type; resize is called before readers set elements.
+  virtual void AssetList(const char*, size_t size, const std::function<void(size_t)>& resize,
+                         const std::function<std::shared_ptr<Asset>(size_t)>& get,
+                         const std::function<void(size_t, std::shared_ptr<Asset>)>& set, const std::type_info&) {
+    (void)size; (void)resize; (void)get; (void)set;
   }
 
   template <class T>
@@ -60,6 +67,14 @@ class FieldVisitor {
   void operator()(const char* name, std::vector<Handle<T>>& list) {
     ReferenceList(name, list.size(), [&](size_t n) { list.resize(n); },
                   [&](size_t i) -> HandleBase& { return list[i]; }, typeid(T));
+  }
+  template <class T>
+    requires std::is_base_of_v<Asset, T>
+  void operator()(const char* name, std::vector<std::shared_ptr<T>>& list) {
+    AssetList(name, list.size(), [&](size_t n) { list.resize(n); },
+              [&](size_t i) -> std::shared_ptr<Asset> { return list[i]; },
+              [&](size_t i, std::shared_ptr<Asset> a) { list[i] = std::dynamic_pointer_cast<T>(std::move(a)); },
+              typeid(T));
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -12,8 +14,14 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
   RectTransform* rt = rectTransform();
-  return rt && rt->worldRect().Contains(screenPoint);
+  if (!rt || !isActiveAndEnabled() || !rt->worldRect().Contains(screenPoint)) return false;
+  if (Canvas* c = canvas(); c && !c->isShown()) return false;
+  return Mask::PassesClip(gameObject(), screenPoint) && CanvasGroup::GroupsAllowRaycasts(gameObject());
 }
+
+float Graphic::effectiveAlpha() const { return color_.a * CanvasGroup::GroupAlpha(gameObject()); }
+
+bool Graphic::GetClipRect(Rect& out) const { return Mask::ClipRect(gameObject(), out); }
 
 void Graphic::Reflect(FieldVisitor& f) {
   f("color", color_);

@@ -25,6 +25,12 @@ class Graphic : public Component {
   // ray: not clipped away by a Mask, no CanvasGroup that does not block raycasts.
   virtual bool Raycast(Vector2 screenPoint) const;
 
+  // What a drawer needs besides the rect and colour: the colour's alpha times the
+  // alphas of the canvas groups above, and the screen rect masks clip drawing to
+  // (false when nothing clips).
+  float effectiveAlpha() const;
+  bool GetClipRect(Rect& out) const;
+
   void Reflect(FieldVisitor& f) override;
 
  protected:

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/CurlWeb.h"
+#include "engine/net/WebRequestSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SystemPlatform.h"
+#include "engine/platform/backends/sdl/SdlAudio.h"
 
 namespace engine {
 
@@ -41,6 +47,10 @@ bool DesktopApp::Open(Engine& engine, int windowWidth, int windowHeight, bool hi
   // The logical screen is letterboxed into the window; SDL maps mouse positions back.
   SDL_RenderSetLogicalSize(renderer_, engine.screenWidth(), engine.screenHeight());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The desktop's real sound, network and platform services replace the headless ones.
+  engine.audio().UseBackend(std::make_unique<SdlAudio>());
+  engine.web().UseBackend(std::make_unique<CurlWeb>());
+  engine.platform().UseBackend(std::make_unique<SystemPlatform>());
   return true;
 }
 
@@ -78,7 +88,7 @@ void DesktopApp::Run(int maxFrames) {
   if (!engine_ || !renderer_) return;
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  for (int frame = 0; !quit_ && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+  for (int frame = 0; !quit_ && !engine_->platform().quitRequested() && (maxFrames <= 0 || frame < maxFrames); ++frame) {
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
     last = now;

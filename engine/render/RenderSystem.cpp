@@ -1,0 +1,123 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/Renderable.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine), renderer_(std::make_unique<HeadlessRenderer>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = renderer ? std::move(renderer) : std::make_unique<HeadlessRenderer>();
+}
+
+HeadlessRenderer* RenderSystem::headless() { return dynamic_cast<HeadlessRenderer*>(renderer_.get()); }
+
+int RenderSystem::SortingLayerRank(const std::string& name) const {
+  auto rankOf = [&](const std::string& n) {
+    auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), n);
+    return it == sortingLayers_.end() ? -1 : static_cast<int>(it - sortingLayers_.begin());
+  };
+  int rank = name.empty() ? -1 : rankOf(name);
+  if (rank < 0) rank = rankOf("Default");
+  return rank < 0 ? 0 : rank;
+}
+
+RenderSystem::Kind RenderSystem::KindOf(Component* c) {
+  const std::type_info* type = &typeid(*c);
+  for (const auto& [known, kind] : kinds_)
+    if (known == type) return kind;
+  Kind kind = dynamic_cast<Renderable*>(c) ? Kind::Renderable : dynamic_cast<Camera*>(c) ? Kind::Camera : Kind::Other;
+  kinds_.emplace_back(type, kind);
+  return kind;
+}
+
+void RenderSystem::BuildFrame(FrameDrawList& frame) {
+  frame.screenWidth = engine_.screenWidth();
+  frame.screenHeight = engine_.screenHeight();
+  frame.items.clear();
+  frame.cameras.clear();
+  layers_.clear();
+  std::vector<Camera*> cameras;
+  const auto& all = engine_.scene().AllComponents();
+  for (size_t i = 0; i < all.size(); ++i) {
+    Component* c = all[i];
+    // Transforms, the most numerous components, never draw.
+    if (!c || static_cast<Component*>(c->transform()) == c || !c->isActiveAndEnabled()) continue;
+    Kind kind = KindOf(c);
+    if (kind == Kind::Renderable) {
+      DrawItem& item = frame.items.emplace_back();
+      if (!static_cast<Renderable*>(c)->BuildDrawItem(*this, item)) {
+        frame.items.pop_back();
+        continue;
+      }
+      item.source = Handle<Component>(c);
+      item.creationOrder = i;
+      layers_.push_back(c->gameObject()->layer());
+    } else if (kind == Kind::Camera) {
+      cameras.push_back(static_cast<Camera*>(c));
+    }
+  }
+  order_.resize(frame.items.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    const DrawItem& x = frame.items[a];
+    const DrawItem& y = frame.items[b];
+    if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+    return a < b;
+  });
+
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* cam : cameras) {
+    CameraDrawList& view = frame.cameras.emplace_back();
+    view.camera = Handle<Component>(cam);
+    view.depth = cam->depth;
+    view.position = cam->transform()->position();
+    view.rotation = cam->transform()->rotation();
+    view.orthographicSize = cam->orthographicSize;
+    view.pixelWidth = cam->pixelWidth();
+    view.pixelHeight = cam->pixelHeight();
+    view.backgroundColor = cam->backgroundColor;
+    view.clearFlags = cam->clearFlags;
+    if (IsUsable(cam->targetTexture)) view.targetTexture = cam->targetTexture;
+    for (uint32_t i : order_)
+      if (cam->Sees(layers_[i])) view.items.push_back(i);
+  }
+}
+
+void RenderSystem::Render() {
+  BuildFrame(last_);
+  renderer_->DrawFrame(last_);
+}
+
+std::shared_ptr<CapturedImage> RenderSystem::ReadScreen() {
+  auto image = std::make_shared<CapturedImage>();
+  if (!renderer_->ReadPixels(engine_.screenWidth(), engine_.screenHeight(), *image)) return nullptr;
+  return image;
+}
+
+void RenderSystem::RequestScreenshot(std::string path, int quality) {
+  pendingShots_.push_back({std::move(path), quality});
+}
+
+void RenderSystem::EndOfFrame() {
+  if (pendingShots_.empty()) return;
+  std::vector<Screenshot> shots;
+  shots.swap(pendingShots_);
+  std::shared_ptr<CapturedImage> image = ReadScreen();
+  for (const auto& shot : shots) {
+    if (image)
+      image->SaveJpeg(shot.path, shot.quality);
+    else
+      Log::Error("capture: could not read the screen for " + shot.path);
+  }
+}
+
+}  // namespace engine

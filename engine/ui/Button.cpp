@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.button == 0 && IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace Quillmere {
+
+// Settings fixed at build time, read from "BuildSettings.json" in the read-only data
+// folder: the save cipher's key and the data version of the shipped data set. The key is
+// never logged.
+struct BuildSettings {
+  std::string cipherKey;
+  float dataVersion = 0;
+
+  template <class V> void Fields(V& v) {
+    v("cipherKey", cipherKey);
+    v("dataVersion", dataVersion);
+  }
+
+  // Reads the file of the current engine's read-only folder; defaults (no key, version 0)
+  // when it is missing or bad, which is logged.
+  static BuildSettings Load();
+};
+
+}  // namespace Quillmere
