@@ -9,13 +9,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
+#include "engine/platform/backends/sdl/SdlRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -268,6 +271,56 @@ TEST_F(DesktopSmokeTest, CamerasDrawSpritesAndARenderTextureShownOnTheCanvas) {
   shot = Capture();
   ASSERT_TRUE(shot);
   EXPECT_TRUE(Near(shot->GetPixel(264, 104), cyan)) << Describe(shot->GetPixel(264, 104));
+}
+
+TEST_F(DesktopSmokeTest, MasksClipAndCanvasGroupsFade) {
+  Color green = Hex("#4caf50"), red = Hex("#e53935");
+  // A mask low on the screen with a child that reaches far above and beside it.
+  RectTransform* mask = Place("Mask", {20, 100, 100, 100});
+  mask->gameObject()->AddComponent<Image>()->SetColor(green);
+  mask->gameObject()->AddComponent<Mask>();
+  auto* child = Make("Child", mask->gameObject())->AddComponent<RectTransform>();
+  child->SetSizeDelta({900, 150});  // 300 x 50 pixels
+  child->SetPosition({150, 150, 0});
+  child->gameObject()->AddComponent<Image>()->SetColor(red);
+  RectTransform* faded = Place("Faded", {200, 400, 100, 100});
+  faded->gameObject()->AddComponent<Image>();
+  faded->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Frames(2);
+  auto shot = Capture();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->GetPixel(70, 150), red));
+  EXPECT_TRUE(Near(shot->GetPixel(70, 110), green));
+  EXPECT_TRUE(Near(shot->GetPixel(200, 150), kBackground)) << "drawn outside the mask";
+  Color half = Color::Lerp(kBackground, Color::white(), 0.5f);
+  EXPECT_TRUE(Near(shot->GetPixel(250, 450), half)) << Describe(shot->GetPixel(250, 450));
+}
+
+TEST_F(DesktopSmokeTest, TexturesReuploadOnNewVersionsAndDropWhenUnloaded) {
+  Color red = Hex("#e53935"), blue = Hex("#2979ff");
+  auto texture = MakeTexture(2, 2, [&](int, int) { return red; });
+  auto sprite = MakeSprite(texture);
+  auto* image = Place("Icon", {100, 100, 100, 100})->gameObject()->AddComponent<Image>();
+  image->SetSprite(sprite);
+  Frames(1);
+  const auto* renderer = dynamic_cast<SdlRenderer*>(&engine().render().renderer());
+  ASSERT_NE(renderer, nullptr);
+  size_t cached = renderer->textures().size();
+
+  // New pixels show only once the version says so.
+  auto repaint = MakeTexture(2, 2, [&](int, int) { return blue; });
+  texture->pixels = repaint->pixels;
+  Frames(1);
+  EXPECT_TRUE(Near(Capture()->GetPixel(150, 150), red));
+  ++texture->version;
+  Frames(1);
+  EXPECT_TRUE(Near(Capture()->GetPixel(150, 150), blue));
+
+  // An unloaded texture draws nothing and leaves the cache.
+  texture->Invalidate();
+  Frames(2);
+  EXPECT_TRUE(Near(Capture()->GetPixel(150, 150), kBackground));
+  EXPECT_EQ(renderer->textures().size(), cached - 1);
 }
 
 }  // namespace
