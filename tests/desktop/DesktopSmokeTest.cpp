@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
 #include "engine/platform/backends/sdl/SdlRenderer.h"
+#include "engine/platform/backends/sdl/TtfFontMetrics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -321,6 +323,26 @@ TEST_F(DesktopSmokeTest, TexturesReuploadOnNewVersionsAndDropWhenUnloaded) {
   Frames(2);
   EXPECT_TRUE(Near(Capture()->GetPixel(150, 150), kBackground));
   EXPECT_EQ(renderer->textures().size(), cached - 1);
+}
+
+TEST_F(DesktopSmokeTest, LayoutMeasuresTheRealFontAndAMissingFontOnlyLogs) {
+  // The headless metrics make every ASCII glyph half the size wide; the real font does not.
+  const FontMetrics& metrics = FontMetrics::Current();
+  EXPECT_EQ(&metrics, app_->font().get());
+  EXPECT_LT(metrics.Advance('i', 40), metrics.Advance('W', 40));
+  EXPECT_GT(metrics.Advance(U'你', 40), metrics.Advance('i', 40));
+
+  EXPECT_EQ(TtfFontMetrics::Open("/no/such/font.ttc"), nullptr);
+  EXPECT_TRUE(Log::CapturedContains("/no/such/font.ttc"));
+  // Without a font the renderer skips texts and still draws the rest.
+  engine().render().SetRenderer(std::make_unique<SdlRenderer>(app_->renderer(), nullptr));
+  Place("Label", {20, 20, 320, 80})->gameObject()->AddComponent<Text>()->SetText("你好");
+  Place("Solid", {20, 200, 80, 80})->gameObject()->AddComponent<Image>();
+  Frames(2);
+  auto shot = Capture();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->GetPixel(60, 240), Color::white()));
+  EXPECT_TRUE(Near(shot->GetPixel(180, 60), kBackground));
 }
 
 }  // namespace
