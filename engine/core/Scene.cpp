@@ -16,6 +16,14 @@ std::unique_ptr<GameObject> Scene::CreateDetached(const std::string& name) {
   return std::make_unique<GameObject>(name);
 }
 
+GameObject* Scene::CreateDetached(const std::string& name, GameObject* parent) {
+  if (!parent || parent->scene_) return nullptr;
+  parent->children_.push_back(std::make_unique<GameObject>(name));
+  GameObject* child = parent->children_.back().get();
+  child->parent_ = parent;
+  return child;
+}
+
 namespace {
 void SetSceneRecursive(GameObject* go, Scene* scene, const std::function<void(GameObject*)>& each) {
   each(go);

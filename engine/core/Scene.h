@@ -22,6 +22,9 @@ class Scene {
   GameObject* CreateGameObject(const std::string& name, GameObject* parent = nullptr);
   // Makes an object outside the scene, such as a prefab template; it never runs a lifecycle.
   static std::unique_ptr<GameObject> CreateDetached(const std::string& name);
+  // Makes a detached object as the last child of a detached parent (building a template
+  // tree); null when parent is null or in a scene.
+  static GameObject* CreateDetached(const std::string& name, GameObject* parent);
   // Places a detached object into the scene, under parent when given, and activates it.
   GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent = nullptr);
 

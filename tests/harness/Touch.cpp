@@ -4,10 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define TOUCH_HAS_CAMERA 1
-#endif
 
 namespace testing_support {
 
@@ -69,10 +66,11 @@ bool TapUI(const std::string& path) {
 }
 
 engine::Vector2 WorldToScreen(engine::Vector3 worldPoint) {
-#ifdef TOUCH_HAS_CAMERA
-  if (engine::Camera* cam = engine::Camera::main()) return cam->WorldToScreenPoint(worldPoint);
-#endif
-  return worldPoint;
+  if (engine::Camera* cam = engine::Camera::main()) {
+    engine::Vector3 p = cam->WorldToScreenPoint(worldPoint);
+    return {p.x, p.y};
+  }
+  return {worldPoint.x, worldPoint.y};
 }
 
 void TapWorld(engine::Vector3 worldPoint) { Tap(WorldToScreen(worldPoint)); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/EventHandlers.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/harness/Touch.h"
@@ -81,6 +82,15 @@ TEST_F(EventSystemTest, TapSendsEnterBeforeDownAndReleaseOrderUpClickExit) {
 
   log.clear();
   testing_support::TapWorld({200, 200, 0});  // no camera: world and screen coincide
+  EXPECT_EQ(log, tap);
+
+  // With a main camera, the world point it shows at a screen point taps that screen point.
+  GameObject* camObject = Make("Camera");
+  camObject->SetTag("MainCamera");
+  Camera* cam = camObject->AddComponent<Camera>();
+  camObject->transform()->SetPosition({3, 4, -10});
+  log.clear();
+  testing_support::TapWorld(cam->ScreenToWorldPoint({200, 200, 0}));
   EXPECT_EQ(log, tap);
 
   log.clear();

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/assets/AssetFixture.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Facing { Left = 0, Up = 1, Right = 2 };
+
+// Carries one field of each kind a prefab file can set.
+class Gadget : public Component {
+  ENGINE_COMPONENT(Gadget)
+ public:
+  int count = 0;
+  float speed = 0;
+  Facing facing = Facing::Left;
+  std::string label;
+  Color tint;
+  std::vector<Vector2> points;
+  std::vector<std::string> words;
+  Handle<GameObject> target;
+  Handle<Canvas> canvas;
+  std::vector<Handle<GameObject>> list;
+  std::shared_ptr<Sprite> icon;
+  Rect area;
+  std::vector<std::shared_ptr<Sprite>> frames;
+  void Reflect(FieldVisitor& f) override {
+    f("area", area);
+    f("frames", frames);
+    f("count", count);
+    f("speed", speed);
+    f("facing", facing);
+    f("label", label);
+    f("tint", tint);
+    f("points", points);
+    f("words", words);
+    f("target", target);
+    f("canvas", canvas);
+    f("list", list);
+    f("icon", icon);
+  }
+};
+
+class PrefabTest : public testing_support::AssetTest {
+ protected:
+  void SetUp() override {
+    AssetTest::SetUp();
+    engine().resources().components().Register<Gadget>();
+  }
+  PrefabReadResult Read(const std::string& text) {
+    return PrefabReader(engine().resources().components()).Parse(text, "ui/panel.json");
+  }
+};
+
+TEST_F(PrefabTest, PackagePrefabSetsFieldsAndRemapsInternalReferencesOnEachCopy) {
+  WritePng("AssetBundle/ui/common/icons.png", 2, 2, {0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff});
+  Write("AssetBundle/ui/common/package.json", R"({"assets": [
+    {"name": "star", "kind": "sprite", "atlas": "icons.png", "rect": [0, 0, 2, 2]}]})");
+  Write("AssetBundle/ui/panel/package.json", R"({"assets": [
+    {"name": "Panel", "kind": "prefab", "file": "Panel.json"}]})");
+  Write("AssetBundle/ui/panel/Panel.json", R"({
+    "name": "Panel", "layer": 5,
+    "rect": {"sizeDelta": [300, 200], "pivot": {"x": 0, "y": 1}},
+    "components": [{"type": "Canvas", "sortingOrder": 3},
+                   {"type": "Gadget", "enabled": false, "count": 7, "speed": 0.1, "facing": 2, "label": "开始",
+                    "tint": "#ff000080", "points": [[0, 1], {"x": 2, "y": 3}], "words": ["a", "b"],
+                    "target": {"path": "Body/Icon"}, "canvas": {"path": ".", "component": "Canvas"},
+                    "list": [{"path": "Body"}, null], "icon": {"package": "ui/common", "asset": "star"},
+                    "area": [0, 0, 0.5, 1], "frames": [{"package": "ui/common", "asset": "star"}, null]}],
+    "children": [{"name": "Body", "active": false, "transform": {"localPosition": [1, 2]},
+                  "children": [{"name": "Icon"}]}]})");
+  ASSERT_NE(AssetBundle::LoadFromFile(Package("ui/common")), nullptr);
+  auto bundle = AssetBundle::LoadFromFile(Package("ui/panel"));
+  ASSERT_NE(bundle, nullptr);
+  auto prefab = bundle->LoadAsset<Prefab>("Panel");
+  ASSERT_NE(prefab, nullptr);
+
+  GameObject* root = prefab->root();
+  auto* rect = dynamic_cast<RectTransform*>(root->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->sizeDelta(), (Vector2{300, 200}));
+  EXPECT_EQ(rect->pivot(), (Vector2{0, 1}));
+  EXPECT_EQ(root->layer(), 5);
+  auto* g = root->GetComponent<Gadget>();
+  ASSERT_NE(g, nullptr);
+  EXPECT_FALSE(g->enabled());
+  EXPECT_EQ(g->count, 7);
+  EXPECT_EQ(g->speed, 0.1f);
+  EXPECT_EQ(g->facing, Facing::Right);
+  EXPECT_EQ(g->label, "开始");
+  EXPECT_EQ(g->tint, (Color{1, 0, 0, 128 / 255.f}));
+  EXPECT_EQ(g->points, (std::vector<Vector2>{{0, 1}, {2, 3}}));
+  EXPECT_EQ(g->words, (std::vector<std::string>{"a", "b"}));
+  ASSERT_NE(g->icon, nullptr);
+  EXPECT_EQ(g->icon, engine().resources().FindBundle("ui/common")->LoadAsset<Sprite>("star"));
+  EXPECT_EQ(g->area, (Rect{0, 0, 0.5f, 1}));
+  ASSERT_EQ(g->frames.size(), 2u);
+  EXPECT_EQ(g->frames[0], g->icon);
+  EXPECT_EQ(g->frames[1], nullptr);
+  EXPECT_EQ(g->target.Get(), root->FindChild("Body/Icon"));
+  EXPECT_EQ(root->FindChild("Body")->transform()->localPosition(), (Vector3{1, 2, 0}));
+
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    GameObject* copy = Instantiate(prefab->root());
+    ASSERT_NE(copy, nullptr);
+    auto* c = copy->GetComponent<Gadget>();
+    EXPECT_EQ(c->target.Get(), copy->FindChild("Body/Icon"));
+    EXPECT_EQ(c->canvas.Get(), copy->GetComponent<Canvas>());
+    EXPECT_EQ(c->canvas->sortingOrder(), 3);
+    ASSERT_EQ(c->list.size(), 2u);
+    EXPECT_EQ(c->list[0].Get(), copy->FindChild("Body"));
+    EXPECT_FALSE(c->list[1]);
+    EXPECT_EQ(c->icon, g->icon);
+    EXPECT_FALSE(copy->FindChild("Body")->activeSelf());
+  }
+}
+
+TEST_F(PrefabTest, ErrorsNameTheFileAndPointer) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  std::vector<Case> cases = {
+      {R"({"components": [{"type": "Hologram"}]})", "ui/panel.json: /components/0/type: unknown component type Hologram"},
+      {R"({"children": [{"name": "A", "components": [{"type": "Gadget", "cuont": 1}]}]})",
+       "ui/panel.json: /children/0/components/0/cuont: unknown field"},
+      {R"({"components": [{"type": "Gadget", "target": {"path": "Nope/Deeper"}}]})",
+       "ui/panel.json: /components/0/target: no object at path \"Nope/Deeper\""},
+      {R"({"components": [{"type": "Gadget", "list": [null, {"path": "X"}]}], "children": [{"name": "Y"}]})",
+       "ui/panel.json: /components/0/list/1: no object at path \"X\""},
+      {R"({"components": [{"type": "Gadget", "canvas": {"path": ".", "component": "Gadget"}}]})",
+       "ui/panel.json: /components/0/canvas: a Gadget does not fit this field"},
+      {R"({"components": [{"type": "Gadget", "count": 1.5}]})", "ui/panel.json: /components/0/count: expected an integer"},
+      {R"({"components": [{"type": "Gadget", "points": [[0, 1], [2]]}]})",
+       "ui/panel.json: /components/0/points/1: expected [x, y]"},
+      {R"({"components": [{"type": "Gadget", "words": ["a", 2]}]})",
+       "ui/panel.json: /components/0/words/1: expected a string"},
+      {R"({"components": [{"type": "Gadget", "icon": {"package": "ui/none", "asset": "star"}}]})",
+       "ui/panel.json: /components/0/icon: no asset \"star\" in package \"ui/none\""},
+      {R"({"components": [{"type": "Gadget", "icon": "star"}]})",
+       "ui/panel.json: /components/0/icon: expected an asset {\"package\", \"asset\"}"},
+      {R"({"components": [{"type": "Gadget", "area": [1, 2]}]})",
+       "ui/panel.json: /components/0/area: expected [x, y, width, height]"},
+      {R"({"components": [{"type": "Gadget", "frames": [{"package": "ui/none", "asset": "a"}]}]})",
+       "ui/panel.json: /components/0/frames/0: no asset \"a\" in package \"ui/none\""},
+      {R"({"transform": {"localPosition": [0, 0]}, "rect": {}})",
+       "ui/panel.json: /rect: a node has a transform or a rect, not both"},
+      {R"({"nmae": "Panel"})", "ui/panel.json: /nmae: unknown key"},
+      {R"({"name": "Panel",)", "ui/panel.json: /: not valid JSON"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto result = Read(c.text);
+    EXPECT_EQ(result.root, nullptr);
+    bool found = false;
+    for (auto& e : result.errors) found = found || e.find(c.error) != std::string::npos;
+    EXPECT_TRUE(found) << (result.errors.empty() ? "no error" : result.errors.front());
+  }
+}
+
+TEST_F(PrefabTest, APackagePrefabWithErrorsIsLoggedAndYieldsNull) {
+  Write("AssetBundle/ui/bad/package.json", R"({"assets": [{"name": "Bad", "kind": "prefab", "file": "Bad.json"},
+                                                          {"name": "Self", "kind": "prefab", "file": "Self.json"}]})");
+  Write("AssetBundle/ui/bad/Bad.json", R"({"components": [{"type": "Hologram"}]})");
+  Write("AssetBundle/ui/bad/Self.json",
+        R"({"components": [{"type": "Gadget", "icon": {"package": "ui/bad", "asset": "Self"}}]})");
+  auto bundle = AssetBundle::LoadFromFile(Package("ui/bad"));
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(bundle->LoadAsset<Prefab>("Bad"), nullptr);
+  EXPECT_TRUE(Log::CapturedContains("AssetBundle/ui/bad/Bad.json: /components/0/type: unknown component type Hologram"));
+  EXPECT_EQ(bundle->LoadAsset<Prefab>("Self"), nullptr) << "a prefab naming itself does not recurse";
+}
+
+}  // namespace
