@@ -1,12 +1,14 @@
 // The desktop backend end to end: a real window under a virtual display, drawn by the SDL
 // renderer with the software driver, read back and clicked through SDL's event queue.
-// The scene is built in code.
+// Most scenes are built in code; one is read from a prefab file as the game's screens are.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "engine/assets/PrefabReader.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
@@ -113,6 +115,21 @@ class DesktopSmokeTest : public testing_support::EngineTest {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) app_->RunFrame(1.0 / 30);
   }
+  // Presses and releases the left button at window pixel (x, y), a frame each.
+  void Click(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.windowID = SDL_GetWindowID(app_->window());
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      ev.button.clicks = 1;
+      ev.button.x = x;
+      ev.button.y = y;
+      ASSERT_EQ(SDL_PushEvent(&ev), 1);
+      Frames(1);
+    }
+  }
   std::shared_ptr<CapturedImage> Capture() {
     auto shot = engine().render().ReadScreen();
     EXPECT_TRUE(shot && shot->width == kWidth && shot->height == kHeight);
@@ -186,7 +203,6 @@ TEST_F(DesktopSmokeTest, ClickThroughTheLetterboxReachesTheButton) {
   };
   // No bars, bars at the sides, bars above and below.
   const Case cases[] = {{540, 960}, {720, 960}, {540, 1200}};
-  Uint32 windowId = SDL_GetWindowID(app_->window());
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight);
     SDL_SetWindowSize(app_->window(), c.windowWidth, c.windowHeight);
@@ -203,22 +219,50 @@ TEST_F(DesktopSmokeTest, ClickThroughTheLetterboxReachesTheButton) {
     Vector2 centre = rect->worldRect().center();
     int x = static_cast<int>(left + centre.x * scale), y = static_cast<int>(top + (kHeight - centre.y) * scale);
     int before = clicks;
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = windowId;
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.clicks = 1;
-      ev.button.x = x;
-      ev.button.y = y;
-      ASSERT_EQ(SDL_PushEvent(&ev), 1);
-      Frames(1);
-    }
+    Click(x, y);
     EXPECT_EQ(clicks, before + 1);
     // Screen and capture sizes stay those of the logical screen.
     Capture();
   }
+}
+
+TEST_F(DesktopSmokeTest, APrefabScreenDrawsAndTakesClicks) {
+  // Bottom-left anchored children, placed in reference units (three per screen pixel).
+  const char* prefab = R"({"name": "Screen", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    "children": [
+      {"name": "Solid", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+        "anchoredPosition": [60, 1620], "sizeDelta": [240, 240]},
+       "components": [{"type": "Image", "color": "#e53935"}]},
+      {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+        "anchoredPosition": [420, 1620], "sizeDelta": [600, 240]},
+       "components": [{"type": "Image", "color": "#2979ff", "imageType": 2, "fillMethod": 0, "fillAmount": 0.5}]},
+      {"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+        "anchoredPosition": [60, 1140], "sizeDelta": [960, 180]},
+       "components": [{"type": "Text", "text": "<color=red>你好</color> world", "fontSize": 96, "alignment": 4}]},
+      {"name": "Button", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+        "anchoredPosition": [60, 120], "sizeDelta": [360, 360]},
+       "components": [{"type": "Image"}, {"type": "Button"}]}]})";
+  PrefabReadResult read = PrefabReader(engine().resources().components()).Parse(prefab, "smoke/Screen.json");
+  ASSERT_NE(read.root, nullptr) << (read.errors.empty() ? "" : read.errors.front());
+  GameObject* screen = Instantiate(read.root.get(), canvas_->gameObject());
+  int clicks = 0;
+  screen->FindChild("Button")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  Frames(3);
+
+  auto shot = Capture();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->GetPixel(60, 580), Hex("#e53935"))) << Describe(shot->GetPixel(60, 580));
+  int coloured = 0;
+  for (int x = 140; x < 340; ++x) coloured += Near(shot->GetPixel(x, 580), Hex("#2979ff")) ? 1 : 0;
+  EXPECT_NEAR(coloured, 100, 1);
+  int inked = 0;
+  for (int y = 380; y < 440; ++y)
+    for (int x = 20; x < 340; ++x) inked += Near(shot->GetPixel(x, y), kBackground, 6) ? 0 : 1;
+  EXPECT_GT(inked, 400);
+
+  // The window is 540 x 960 for a 360 x 640 screen: one and a half window pixels per screen pixel.
+  Click(static_cast<int>(80 * 1.5f), static_cast<int>((kHeight - 100) * 1.5f));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DesktopSmokeTest, CamerasDrawSpritesAndARenderTextureShownOnTheCanvas) {
