@@ -4,7 +4,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/VyrFillBar.h"
-#include "foundation/ui/CallBacks.h"
+#include "foundation/CallBack.h"
 
 namespace Quillmere {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
-#include "foundation/ui/CallBacks.h"
+#include "foundation/CallBack.h"
 
 namespace Quillmere {
 

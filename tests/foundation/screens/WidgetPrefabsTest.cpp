@@ -46,7 +46,6 @@ class WidgetPrefabsTest : public ScreenTest {
 
 TEST_F(WidgetPrefabsTest, EveryWidgetLayoutLoadsWiredToItsParts) {
   EXPECT_EQ(MyResourceManager::Instance()->LoadAssets<engine::Prefab>("ui/widgets").size(), 4u);
-  for (auto& e : engine::Log::Captured()) fprintf(stderr, "LOG %s\n", e.message.c_str());
 
   auto* bar = Make("VyrFillBar")->GetComponent<VyrFillBar>();
   ASSERT_NE(bar, nullptr);
