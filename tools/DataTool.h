@@ -55,5 +55,7 @@ void BuildDataFiles(BuildContext& context);
 void CheckDataFiles(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
+void BuildFont(BuildContext& context);
+void CheckFont(CheckContext& context);
 
 }  // namespace Quillmere::tools
