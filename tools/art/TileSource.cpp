@@ -9,16 +9,19 @@ namespace art {
 namespace {
 
 constexpr int kCell = 32;
-constexpr int kReach = 24;
+constexpr int kReach = 17;
+constexpr uint8_t kSolid = 160;
 
-// The opaque pixels 8-connected to the seed inside its reach, on a transparent image
-// cropped to their bounds.
+// The solid pixels 8-connected to the seed inside its reach, with the faint pixels
+// (shadows, edges) touching them, on a transparent image cropped to their bounds.
+// Packed sheets let neighbouring figures touch through their shadows only, so the walk
+// crosses solid pixels alone.
 Image Figure(const Image& sheet, int sx, int sy) {
   // Start from the opaque pixel nearest the seed.
   int best = -1, bx = 0, by = 0;
   for (int dy = -6; dy <= 6; ++dy)
     for (int dx = -6; dx <= 6; ++dx)
-      if (sheet.At(sx + dx, sy + dy).a > 0 && (best < 0 || dx * dx + dy * dy < best)) {
+      if (sheet.At(sx + dx, sy + dy).a >= kSolid && (best < 0 || dx * dx + dy * dy < best)) {
         best = dx * dx + dy * dy;
         bx = sx + dx;
         by = sy + dy;
@@ -37,13 +40,15 @@ Image Figure(const Image& sheet, int sx, int sy) {
         int nx = x + dx, ny = y + dy;
         if (nx < x0 || ny < y0 || nx >= x0 + side || ny >= y0 + side) continue;
         uint8_t& s = seen[size_t(ny - y0) * side + (nx - x0)];
-        if (s || sheet.At(nx, ny).a == 0) continue;
+        if (s || sheet.At(nx, ny).a < kSolid) continue;
         s = 1;
         stack.push_back({nx, ny});
       }
   }
   Image mask(side, side);
-  for (auto [x, y] : kept) mask.Set(x - x0, y - y0, sheet.At(x, y));
+  for (auto [x, y] : kept)
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) mask.Set(x + dx - x0, y + dy - y0, sheet.At(x + dx, y + dy));
   return mask.Crop(mask.OpaqueBounds());
 }
 

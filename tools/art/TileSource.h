@@ -11,7 +11,7 @@ namespace art {
 //   "floor:18,0"      the 32 x 32 cell at column 18, row 0 of floor.png
 //   "player@48,1200"  the figure around that pixel of player.png (for packed sheets whose
 //                     pictures are not on the 32-pixel grid): the connected opaque pixels
-//                     within 24 pixels of it, cropped to their bounds
+//                     within 17 pixels of it, cropped to their bounds
 // List fields may also use a column range, "floor:18-25,0", for eight cells in a row.
 // Sheets load once from the tile folder and stay cached. Owned by the art build.
 class TileSource {
