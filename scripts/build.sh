@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 config="${1:-plain}"
 case "$config" in
   plain) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)  flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON) ;;
+  asan)  flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_DATA_DIR="$PWD/build/plain/data") ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$config" -G Ninja "${flags[@]}" >/dev/null

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/anim/ArmatureData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TileSet.h"
@@ -35,7 +37,8 @@ std::string ReadAll(const fs::path& p) {
 class ArtBuildTest : public testing_support::EngineTest {
  protected:
   static void SetUpTestSuite() {
-    out_ = fs::temp_directory_path() / "quillmere-art-build";
+    // CTest runs each test in its own process, several at once: one folder per process.
+    out_ = fs::temp_directory_path() / ("quillmere-art-build-" + std::to_string(getpid()));
     fs::remove_all(out_);
     errors_.clear();
     built_ = art::BuildArt(kContent, out_.string(), errors_) && sound::BuildSounds(out_.string(), errors_);
@@ -167,7 +170,7 @@ TEST_F(ArtBuildTest, EverySoundDecodesAndIsAudible) {
 }
 
 TEST_F(ArtBuildTest, SameInputsGiveTheSameBytes) {
-  fs::path again = fs::temp_directory_path() / "quillmere-art-build-again";
+  fs::path again = fs::temp_directory_path() / ("quillmere-art-again-" + std::to_string(getpid()));
   fs::remove_all(again);
   std::vector<std::string> errors;
   ASSERT_TRUE(art::BuildArt(kContent, again.string(), errors) && sound::BuildSounds(again.string(), errors));
@@ -184,7 +187,7 @@ TEST_F(ArtBuildTest, SameInputsGiveTheSameBytes) {
 }
 
 TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {
-  fs::path content = fs::temp_directory_path() / "quillmere-art-bad";
+  fs::path content = fs::temp_directory_path() / ("quillmere-art-bad-" + std::to_string(getpid()));
   fs::remove_all(content);
   fs::create_directories(content / "art");
   std::ofstream(content / "art" / "art.json")

@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "foundation/StaticReset.h"
+#include "tools/DataTool.h"
+
+namespace tools_test {
+
+// A temporary folder per test with a content folder holding the fixture word list and
+// valid build settings; clips come from a fake maker unless a test asks otherwise.
+class ToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Quillmere::ResetAllStatics();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-tools-XXXXXX").string();
+    root_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    ASSERT_FALSE(root_.empty());
+    content_ = root_ + "/content";
+    out_ = root_ + "/out";
+    Write(content_ + "/BuildSettings.json", R"({"cipherKey": "0123456789abcdef0123456789abcdef", "dataVersion": 1.0})");
+    std::filesystem::create_directories(content_ + "/words");
+    std::filesystem::copy_file(std::string(QUILLMERE_TEST_DATA_DIR) + "/words/SIMPLE.tsv", content_ + "/words/SIMPLE.tsv");
+  }
+  void TearDown() override {
+    Quillmere::ResetAllStatics();
+    std::error_code ec;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+  }
+
+  static void Write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  // One silent-looking MPEG-1 layer III frame header followed by padding.
+  static std::string FakeMp3() { return std::string("\xFF\xFB\x90\x64", 4) + std::string(400, '\0'); }
+
+  Quillmere::tools::BuildOptions Options(const std::string& out) {
+    Quillmere::tools::BuildOptions o;
+    o.contentDir = content_;
+    o.outDir = out;
+    o.clipMakerKey = "fake";
+    o.clipMaker = [this](const std::string& spell, const std::string& path) {
+      ++clipsMade_;
+      Write(path, FakeMp3() + spell);
+      return std::string();
+    };
+    return o;
+  }
+
+  std::string root_, content_, out_;
+  int clipsMade_ = 0;
+};
+
+}  // namespace tools_test

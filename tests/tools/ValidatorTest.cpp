@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/tools/ToolTestSupport.h"
+#include "tools/WordChecks.h"
+
+namespace tools_test {
+namespace {
+
+using namespace Quillmere::tools;
+using Quillmere::VyrWord;
+namespace fs = std::filesystem;
+
+using ValidatorTest = ToolTest;
+
+// Rules the three-word fixture meets: at least 3 rows, one word of 3 letters.
+constexpr WordRules kFixtureRules{3, 1, 3, 3};
+
+std::string Dump(const Report& report) {
+  std::string text;
+  for (const auto& e : report.Entries()) text += e.text + "\n";
+  return text;
+}
+
+TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
+  Report build;
+  ASSERT_TRUE(RunBuild(Options(out_), build));
+  for (const std::string table : {"MEDIUM", "MASTER"})
+    Write(content_ + "/words/" + table + ".tsv", "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\n"
+                                                 "cat\t/k/\tn. 猫\ta\tb\nbee\t/b/\tn. 蜂\ta\tb\nant\t/a/\tn. 蚁\ta\tb\n");
+  ASSERT_TRUE(RunBuild(Options(out_), build));
+
+  Report fixture;
+  EXPECT_TRUE(RunValidate(out_, fixture, kFixtureRules)) << Dump(fixture);
+  EXPECT_EQ(fixture.Entries().size(), 0u) << Dump(fixture);
+
+  Report shipped;
+  EXPECT_FALSE(RunValidate(out_, shipped));
+  EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: SIMPLE: 3 rows; at least 800 needed"));
+  EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: MASTER: 0 words of 8 letters; at least 20 needed"));
+}
+
+TEST_F(ValidatorTest, NoWordListsIsOnlyAWarningButAnUnreadableDatabaseIsAnError) {
+  fs::remove_all(content_ + "/words");
+  Report build;
+  ASSERT_TRUE(RunBuild(Options(out_), build));
+  Report report;
+  EXPECT_TRUE(RunValidate(out_, report));
+  EXPECT_TRUE(report.Contains("Data/MyGameDB.db: /: no word lists"));
+  EXPECT_EQ(report.WarningCount(), 1);
+
+  fs::remove(out_ + "/Data/MyGameDB.db");
+  Report missing;
+  EXPECT_FALSE(RunValidate(out_, missing));
+  EXPECT_TRUE(missing.Contains("Data/MyGameDB.db: /: missing"));
+
+  Write(out_ + "/Data/MyGameDB.db", "not a database at all");
+  Report garbage;
+  EXPECT_FALSE(RunValidate(out_, garbage));
+  EXPECT_TRUE(garbage.Contains("Data/MyGameDB.db: /: not a readable database"));
+}
+
+TEST_F(ValidatorTest, EachBrokenWordRuleIsAnError) {
+  const std::string data = root_ + "/data";
+  Write(data + "/Pronunciations/T/cat.mp3", FakeMp3());
+  Write(data + "/Pronunciations/T/dog.mp3", FakeMp3());
+  Write(data + "/Pronunciations/T/text.mp3", std::string(200, 'x'));
+  auto word = [](int id, std::string spell, std::string explain) {
+    std::string url = "Pronunciations/T/" + spell + ".mp3";
+    int length = static_cast<int>(spell.size());
+    return WordDatabase::WordRow{VyrWord(id, spell, "", explain, "", "", url, length, 0, 0, false, url), 0};
+  };
+  const std::vector<WordDatabase::WordRow> good = {word(1, "cat", "n. 猫"), word(2, "dog", "n. 狗")};
+
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<WordDatabase::WordRow>&)> breakIt;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {"duplicate spell", [](auto& r) { r[1].word.spell = "cat"; }, "T/2: duplicate spell \"cat\" (also row 1)"},
+      {"duplicate explanation", [](auto& r) { r[1].word.explaination = "n. 猫"; },
+       "T/2: duplicate explaination \"n. 猫\" (also row 1)"},
+      {"missing clip", [](auto& r) { r[1].word.pronounciationURL = "Pronunciations/T/cow.mp3"; },
+       "T/2: pronounciationURL: clip Pronunciations/T/cow.mp3 is missing"},
+      {"clip that is not audio", [](auto& r) { r[0].word.backupProuounciationURL = "Pronunciations/T/text.mp3"; },
+       "T/1: backupProuounciationURL: clip Pronunciations/T/text.mp3 is not an MP3 file"},
+      {"clip outside the folder", [](auto& r) { r[0].word.pronounciationURL = "../data/Pronunciations/T/cat.mp3"; },
+       "T/1: pronounciationURL \"../data/Pronunciations/T/cat.mp3\" is not a path inside the data folder"},
+      {"duplicate id", [](auto& r) { r[1].word.wordId = 1; }, "T/2: duplicate wordId 1 (also row 1)"},
+      {"capital letter", [](auto& r) { r[0].word.spell = "Cat"; }, "T/1: spell \"Cat\" must be lower-case letters a-z"},
+      {"wrong length", [](auto& r) { r[0].word.wordLength = 4; }, "T/1: wordLength 4 differs from the spelling's 3 letters"},
+      {"learned counter", [](auto& r) { r[1].word.learnedTimes = 1; }, "T/2: learnedTimes, ungraspTimes and isFamiliar must start at 0"},
+      {"familiar flag other than 1", [](auto& r) { r[1].familiarValue = 2; }, "T/2: learnedTimes, ungraspTimes and isFamiliar"},
+      {"too few rows", [](auto& r) { r.pop_back(); }, "db: T: 1 rows; at least 2 needed"},
+      {"too few of a length", [&](auto& r) { r[1] = word(2, "fish", "n. 鱼"); }, "db: T: 1 words of 3 letters; at least 2 needed"},
+  };
+  const WordRules rules{2, 2, 3, 3};
+  Report clean;
+  CheckWordTable("T", good, rules, data, "db", clean);
+  EXPECT_EQ(clean.Entries().size(), 0u) << Dump(clean);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<WordDatabase::WordRow> rows = good;
+    c.breakIt(rows);
+    Report report;
+    CheckWordTable("T", rows, rules, data, "db", report);
+    EXPECT_TRUE(report.Contains(c.message)) << Dump(report);
+    EXPECT_GE(report.ErrorCount(), 1);
+  }
+}
+
+TEST_F(ValidatorTest, BuildSettingsAreCheckedWithPointers) {
+  struct Case {
+    std::string json;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {R"({"cipherKey": "short", "dataVersion": 1})", "BuildSettings.json: /cipherKey: must be 32 bytes, is 5"},
+      {R"({"cipherKey": "0123456789abcdef0123456789abcdef", "dataVersion": 0})", "BuildSettings.json: /dataVersion: must be greater than 0"},
+      {R"({"cipherKey": 7, "dataVersion": 1})", "BuildSettings.json: /cipherKey: is not a text"},
+      {R"({"cipherKey": )", "BuildSettings.json: /: missing, empty or not a JSON object"},
+  };
+  fs::remove_all(content_ + "/words");
+  Report build;
+  ASSERT_TRUE(RunBuild(Options(out_), build));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Write(out_ + "/BuildSettings.json", c.json);
+    Report report;
+    EXPECT_FALSE(RunValidate(out_, report));
+    EXPECT_TRUE(report.Contains(c.message)) << Dump(report);
+  }
+
+  Write(content_ + "/BuildSettings.json", cases[0].json);
+  Report bad;
+  EXPECT_FALSE(RunBuild(Options(out_), bad));
+  EXPECT_TRUE(bad.Contains(content_ + "/BuildSettings.json: /cipherKey: must be 32 bytes"));
+}
+
+}  // namespace
+}  // namespace tools_test

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/ClipBuilder.h"
+#include "tools/Report.h"
+#include "tools/WordChecks.h"
+
+namespace Quillmere::tools {
+
+// What one build run reads and writes.
+struct BuildOptions {
+  std::string contentDir;
+  std::string outDir;
+  // Clips and stamps of earlier runs; empty means "<outDir>.cache" beside the data folder.
+  std::string cacheDir;
+  // Makes a clip; empty means the speech synthesiser. `clipMakerKey` names its settings.
+  ClipMaker clipMaker;
+  std::string clipMakerKey;
+};
+
+struct BuildContext {
+  const BuildOptions& options;
+  std::string cacheDir;
+  Report& report;
+};
+
+struct CheckContext {
+  std::string outDir;
+  const WordRules& wordRules;
+  Report& report;
+};
+
+// One kind of content: how it is built into the data folder, and how the built data
+// is checked. Each kind lives in its own source file and is listed in ContentKinds().
+struct ContentKind {
+  const char* name;
+  void (*build)(BuildContext&);
+  void (*check)(CheckContext&);
+};
+
+const std::vector<ContentKind>& ContentKinds();
+
+// Builds every kind in list order; true when no error was reported.
+bool RunBuild(const BuildOptions& options, Report& report);
+// Checks the data folder with every kind's checks; true when no error was reported.
+bool RunValidate(const std::string& outDir, Report& report, const WordRules& wordRules = kShippedWordRules);
+
+// The kinds, defined in their own files.
+void BuildBuildSettings(BuildContext& context);
+void CheckBuildSettings(CheckContext& context);
+void BuildWords(BuildContext& context);
+void CheckWords(CheckContext& context);
+void BuildDataFiles(BuildContext& context);
+void CheckDataFiles(CheckContext& context);
+void BuildPackages(BuildContext& context);
+void CheckPackages(CheckContext& context);
+
+}  // namespace Quillmere::tools

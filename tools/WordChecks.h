@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/Report.h"
+#include "tools/WordDatabase.h"
+
+namespace Quillmere::tools {
+
+// The rules every shipped word table meets. Tests check small tables with other minimums.
+struct WordRules {
+  int minRows = 800;
+  int minWordsPerLength = 20;
+  int shortestCountedLength = 3;
+  int longestCountedLength = 8;
+};
+inline constexpr WordRules kShippedWordRules{};
+
+// True when the bytes begin like an MP3 file: an ID3 tag, or a valid MPEG audio frame header.
+bool IsPlausibleMp3(const std::string& bytes);
+
+// Checks one table's rows (ids, spellings, explanations, lengths, counters, sizes) and
+// that each clip address names a plausible MP3 under `dataFolder`. Errors are reported
+// under `label` as "TABLE/row".
+void CheckWordTable(const std::string& table, const std::vector<WordDatabase::WordRow>& rows, const WordRules& rules,
+                    const std::string& dataFolder, const std::string& label, Report& report);
+
+}  // namespace Quillmere::tools

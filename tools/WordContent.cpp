@@ -1,0 +1,74 @@
+// Words: the authored lists become the word database and its pronunciation clips.
+#include <filesystem>
+
+#include "foundation/CommonData.h"
+#include "tools/DataTool.h"
+#include "tools/FileUtil.h"
+#include "tools/WordDatabase.h"
+#include "tools/WordList.h"
+
+namespace Quillmere::tools {
+
+namespace {
+
+// Raise when the database layout or its values change, so old stamps stop matching.
+const char* const kDatabaseFormat = "word-database-1";
+
+std::string DatabaseStamp(const std::vector<WordList>& lists, const std::string& contentDir) {
+  ContentHash h;
+  h.AddField(kDatabaseFormat);
+  for (const auto& list : lists) {
+    std::optional<std::string> bytes = ReadFileBytes(contentDir + "/words/" + list.table + ".tsv");
+    h.AddField(list.table).AddField(bytes ? *bytes : std::string("\x01missing"));
+  }
+  return h.Hex();
+}
+
+}  // namespace
+
+void BuildWords(BuildContext& context) {
+  const BuildOptions& options = context.options;
+  Report& report = context.report;
+  int errorsBefore = report.ErrorCount();
+  std::vector<WordList> lists;
+  for (const std::string& table : WordTableNames()) {
+    std::string path = options.contentDir + "/words/" + table + ".tsv";
+    lists.push_back(ReadWordList(table, path, path, report));
+  }
+
+  const std::string dataDir = options.outDir + "/Data";
+  const std::string dbPath = dataDir + "/" + CommonData::dataBaseName;
+  const std::string stampPath = context.cacheDir + "/stamps/words";
+  std::string inputs = DatabaseStamp(lists, options.contentDir);
+  std::optional<std::string> db = ReadFileBytes(dbPath);
+  std::optional<std::string> stamp = ReadFileBytes(stampPath);
+  bool upToDate = db && stamp && *stamp == inputs + " " + ContentHash().Add(*db).Hex();
+  if (!upToDate && WordDatabase::Write(dataDir, lists, report) && report.ErrorCount() == errorsBefore) {
+    db = ReadFileBytes(dbPath);
+    if (db) WriteFileIfChanged(stampPath, inputs + " " + ContentHash().Add(*db).Hex());
+  }
+
+  std::string missing;
+  if (!options.clipMaker && !ClipBuilder::SynthesisAvailable(missing)) {
+    report.Error("Pronunciations", "/", missing + " is not installed; no clips were made");
+    return;
+  }
+  const std::string& key = options.clipMaker ? options.clipMakerKey : ClipBuilder::SynthesisKey();
+  ClipBuilder::Build(lists, options.outDir, context.cacheDir, options.clipMaker, key, report);
+}
+
+void CheckWords(CheckContext& context) {
+  const std::string label = "Data/" + CommonData::dataBaseName;
+  auto tables = WordDatabase::Read(context.outDir + "/Data", label, context.report);
+  if (!tables) return;
+  bool anyWords = false;
+  for (const auto& [table, rows] : *tables) anyWords = anyWords || !rows.empty();
+  if (!anyWords && tables->size() == WordTableNames().size()) {
+    context.report.Warning(label, "/", "no word lists: every word table is empty, so the word rules were not checked");
+    return;
+  }
+  for (const auto& [table, rows] : *tables)
+    CheckWordTable(table, rows, context.wordRules, context.outDir, label, context.report);
+}
+
+}  // namespace Quillmere::tools
