@@ -53,6 +53,8 @@ void BuildWords(BuildContext& context);
 void CheckWords(CheckContext& context);
 void BuildDataFiles(BuildContext& context);
 void CheckDataFiles(CheckContext& context);
+void BuildArtAndSounds(BuildContext& context);
+void CheckSounds(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
 void BuildFont(BuildContext& context);
