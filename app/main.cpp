@@ -1,5 +1,7 @@
 // The desktop game: opens the portrait window and runs the frame loop. Until the game's
 // own start-up exists it shows the title on the menu background.
+#include <SDL.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
@@ -32,7 +34,15 @@ void BuildTitle(engine::Scene& scene) {
 }  // namespace
 
 int main(int, char**) {
-  engine::Engine game;
+  // The build's data folder is read-only; saves go to the user's folder for this game.
+  engine::EngineConfig config;
+  config.readOnlyDataPath = QUILLMERE_DATA_DIR;
+  if (char* pref = SDL_GetPrefPath("", "Quillmere")) {
+    config.writablePath = pref;
+    if (!config.writablePath.empty() && config.writablePath.back() == '/') config.writablePath.pop_back();
+    SDL_free(pref);
+  }
+  engine::Engine game(config);
   engine::DesktopApp app;
   if (!app.Open(game)) return 1;
   BuildTitle(game.scene());

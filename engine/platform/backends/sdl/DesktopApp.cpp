@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -56,7 +57,10 @@ bool DesktopApp::Open(Engine& engine, int windowWidth, int windowHeight, bool hi
   SDL_RenderSetLogicalSize(renderer_, engine.screenWidth(), engine.screenHeight());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Layout measures the glyphs the renderer draws; without the font texts are skipped.
-  font_ = TtfFontMetrics::Open();
+  // The data folder ships the font; the system's copy serves a build run without one.
+  std::string shipped = engine.config().readOnlyDataPath + "/Fonts/wqy-microhei.ttc";
+  std::error_code ec;
+  font_ = TtfFontMetrics::Open(std::filesystem::is_regular_file(shipped, ec) ? shipped : TtfFontMetrics::kDefaultFontPath);
   if (font_) FontMetrics::Install(font_);
   engine.render().SetRenderer(std::make_unique<SdlRenderer>(renderer_, font_));
   drawing_ = true;
