@@ -21,8 +21,8 @@ namespace Quillmere {
 //
 // The same list writes a record (RecordToJson, keys in field order) and reads it back
 // (RecordFromJson). Field kinds: bool, integers, float, double, text, enumerations (as
-// integers), Vector2/Vector3 (as {"x","y"(,"z")}), nested records, and lists or fixed
-// arrays of any of these.
+// integers), Vector2/Vector3 (as {"x","y"(,"z")}), nested records, raw JSON values
+// (kept as they stand), and lists or fixed arrays of any of these.
 namespace record_json {
 
 using ordered_json = nlohmann::ordered_json;
@@ -67,6 +67,8 @@ class Writer {
       return ordered_json{{"x", FloatForJson(value.x)}, {"y", FloatForJson(value.y)}};
     } else if constexpr (std::is_same_v<F, engine::Vector3>) {
       return ordered_json{{"x", FloatForJson(value.x)}, {"y", FloatForJson(value.y)}, {"z", FloatForJson(value.z)}};
+    } else if constexpr (std::is_same_v<F, ordered_json>) {
+      return value;
     } else if constexpr (Record<F>) {
       Writer w;
       const_cast<F&>(value).Fields(w);
@@ -128,6 +130,8 @@ class Reader {
       ReadAxis(j, "x", value.x, at);
       ReadAxis(j, "y", value.y, at);
       if constexpr (std::is_same_v<F, engine::Vector3>) ReadAxis(j, "z", value.z, at);
+    } else if constexpr (std::is_same_v<F, ordered_json>) {
+      value = j;
     } else if constexpr (Record<F>) {
       if (!j.is_object()) return Bad(at, "an object");
       Reader r(j, file_, at);

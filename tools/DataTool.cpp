@@ -8,6 +8,9 @@ const std::vector<ContentKind>& ContentKinds() {
   static const std::vector<ContentKind> kinds = {
       {"build settings", &BuildBuildSettings, &CheckBuildSettings},
       {"words", &BuildWords, &CheckWords},
+      {"data files", &BuildDataFiles, &CheckDataFiles},
+      {"packages", &BuildPackages, &CheckPackages},
+      {"font", &BuildFont, &CheckFont},
   };
   return kinds;
 }

@@ -51,5 +51,11 @@ void BuildBuildSettings(BuildContext& context);
 void CheckBuildSettings(CheckContext& context);
 void BuildWords(BuildContext& context);
 void CheckWords(CheckContext& context);
+void BuildDataFiles(BuildContext& context);
+void CheckDataFiles(CheckContext& context);
+void BuildPackages(BuildContext& context);
+void CheckPackages(CheckContext& context);
+void BuildFont(BuildContext& context);
+void CheckFont(CheckContext& context);
 
 }  // namespace Quillmere::tools

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Quillmere {
+
+// What one level file's floor has used up for the whole run: events triggered for good,
+// the spell item made and the diary page read. The catalogue holds the list of 51 (one
+// per map index) and saves it in "MapEventsRecord.json"; the static operations change
+// that list in memory.
+struct MapEventsRecord {
+  int mapIndex = 0;
+  std::vector<engine::Vector2> triggeredEventPositions;
+  bool spellFinish = false;
+  bool diaryFinish = false;
+
+  MapEventsRecord() = default;
+  MapEventsRecord(int mapIndex, std::vector<engine::Vector2> triggeredEventPositions, bool spellFinish, bool diaryFinish);
+
+  template <class V> void Fields(V& v) {
+    v("mapIndex", mapIndex);
+    v("triggeredEventPositions", triggeredEventPositions);
+    v("spellFinish", spellFinish);
+    v("diaryFinish", diaryFinish);
+  }
+
+  // A map index without a record changes nothing and tests false.
+  static void AddEventTriggeredRecord(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 eventPos);
+  static bool IsMapEventTriggered(const std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 eventPos);
+  static bool IsSpellFinish(const std::vector<MapEventsRecord>& records, int mapIndex);
+  static bool IsDiaryFinish(const std::vector<MapEventsRecord>& records, int mapIndex);
+  static void SpellFinishAtMapIndex(std::vector<MapEventsRecord>& records, int mapIndex);
+  static void DiaryFinishAtMapIndex(std::vector<MapEventsRecord>& records, int mapIndex);
+
+  // The list of the file: one record per map index 0 to maxLevelIndex, in index order.
+  // Records of other indices and repeats are dropped, missing indices get a fresh record;
+  // each repair is logged with the file. A missing file gives 51 fresh records.
+  static std::vector<MapEventsRecord> LoadList(const std::string& file);
+};
+
+// Shared by the floor records: adds a position unless an exactly equal one is there, and
+// tests positions by their cell rounded half to even.
+void AddPositionOnce(std::vector<engine::Vector2>& positions, engine::Vector2 pos);
+bool ContainsCell(const std::vector<engine::Vector2>& positions, engine::Vector2 pos);
+
+}  // namespace Quillmere

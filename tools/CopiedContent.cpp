@@ -1,0 +1,154 @@
+// Authored files that ship as they are: the data tables under content/data (copied into
+// Data/) and the package sources under content/AssetBundle (copied into AssetBundle/,
+// then listed with their dependencies in the manifest package).
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/DataHandler.h"
+#include "tools/DataTool.h"
+#include "tools/FileUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace Quillmere::tools {
+
+namespace {
+
+const char* const kManifestPackage = "AssetBundle";
+
+// Copies every file of a tree, keeping relative paths; reports what cannot be copied.
+void CopyTree(const std::string& from, const std::string& to, Report& report) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return;
+  for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string rel = fs::relative(it->path(), from, ec).generic_string();
+    std::optional<std::string> bytes = ReadFileBytes(it->path().string());
+    fs::create_directories(fs::path(to + "/" + rel).parent_path(), ec);
+    if (!bytes || !WriteFileIfChanged(to + "/" + rel, *bytes)) report.Error(it->path().string(), "/", "can not copy");
+  }
+}
+
+// Every package name another package's JSON files mention as {"package": name}.
+void CollectPackageReferences(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_object()) {
+    if (auto p = j.find("package"); p != j.end() && p->is_string()) out.insert(p->get<std::string>());
+    for (const auto& [key, value] : j.items()) CollectPackageReferences(value, out);
+  } else if (j.is_array()) {
+    for (const auto& value : j) CollectPackageReferences(value, out);
+  }
+}
+
+// The packages of the data folder (folders holding a package.json), by name.
+std::map<std::string, std::set<std::string>> ScanPackages(const std::string& root, Report& report) {
+  std::map<std::string, std::set<std::string>> packages;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().filename() != "package.json") continue;
+    std::string name = fs::relative(it->path().parent_path(), root, ec).generic_string();
+    if (name == kManifestPackage) continue;
+    std::set<std::string>& deps = packages[name];
+    for (const auto& file : fs::directory_iterator(it->path().parent_path(), ec)) {
+      if (file.path().extension() != ".json") continue;
+      std::optional<std::string> text = ReadFileBytes(file.path().string());
+      auto json = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+      if (json.is_discarded()) {
+        report.Error(file.path().string(), "/", "not valid JSON");
+        continue;
+      }
+      CollectPackageReferences(json, deps);
+    }
+    deps.erase(name);
+  }
+  return packages;
+}
+
+void WriteManifest(const std::string& root, Report& report) {
+  nlohmann::ordered_json bundles = nlohmann::ordered_json::array();
+  for (const auto& [name, deps] : ScanPackages(root, report))
+    bundles.push_back({{"name", name}, {"dependencies", std::vector<std::string>(deps.begin(), deps.end())}});
+  nlohmann::ordered_json manifest{{"assets", {{{"name", "AssetBundleManifest"}, {"kind", "manifest"}, {"bundles", bundles}}}}};
+  fs::create_directories(root + "/" + kManifestPackage);
+  if (!WriteFileIfChanged(root + "/" + kManifestPackage + "/package.json", manifest.dump(2) + "\n"))
+    report.Error("AssetBundle/AssetBundle/package.json", "/", "can not write the manifest");
+}
+
+// Turns what the engine logged while loading into errors of the report.
+void ReportLogged(const std::string& file, Report& report) {
+  for (const engine::LogEntry& e : engine::Log::Captured())
+    if (e.level != engine::LogLevel::Info) report.Error(file, "/", e.message);
+  engine::Log::ClearCaptured();
+}
+
+}  // namespace
+
+void BuildDataFiles(BuildContext& context) {
+  const std::string out = context.options.outDir + "/Data";
+  CopyTree(context.options.contentDir + "/data", out, context.report);
+  // The shipped application record carries the build's data version.
+  std::shared_ptr<BuildSettings> settings =
+      DataHandler::LoadDataToSingleModelWithPath<BuildSettings>(context.options.contentDir + "/BuildSettings.json");
+  nlohmann::ordered_json info{{"currentVersion", record_json::FloatForJson(settings ? settings->dataVersion : 0.f)},
+                              {"agreePrivacyStrategyOnIos", false}};
+  if (!WriteFileIfChanged(out + "/ApplicationInfo.json", info.dump()))
+    context.report.Error("Data/ApplicationInfo.json", "/", "can not write");
+}
+
+void CheckDataFiles(CheckContext& context) {
+  std::error_code ec;
+  const std::string root = context.outDir + "/Data";
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() != ".json") continue;
+    std::optional<std::string> text = ReadFileBytes(it->path().string());
+    std::string rel = "Data/" + fs::relative(it->path(), root, ec).generic_string();
+    if (!text) context.report.Error(rel, "/", "can not be read");
+    else if (!text->empty() && nlohmann::json::parse(*text, nullptr, false).is_discarded())
+      context.report.Error(rel, "/", "not valid JSON");
+  }
+}
+
+void BuildPackages(BuildContext& context) {
+  const std::string root = context.options.outDir + "/AssetBundle";
+  CopyTree(context.options.contentDir + "/AssetBundle", root, context.report);
+  WriteManifest(root, context.report);
+}
+
+void CheckPackages(CheckContext& context) {
+  engine::EngineConfig config;
+  config.readOnlyDataPath = context.outDir;
+  engine::Engine engine(config);
+  engine::Log::StartCapture();
+  const std::string root = context.outDir + "/AssetBundle/";
+  auto manifestBundle = engine::AssetBundle::LoadFromFile(root + kManifestPackage);
+  auto manifest = manifestBundle ? manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest") : nullptr;
+  ReportLogged("AssetBundle/AssetBundle/package.json", context.report);
+  if (!manifest) {
+    context.report.Error("AssetBundle/AssetBundle/package.json", "/", "no manifest");
+    engine::Log::StopCapture();
+    return;
+  }
+  std::map<std::string, std::shared_ptr<engine::AssetBundle>> loaded;
+  for (const std::string& name : manifest->GetAllAssetBundles()) {
+    std::vector<std::string> order = manifest->GetAllDependencies(name);
+    order.push_back(name);
+    for (const std::string& each : order) {
+      if (loaded.count(each)) continue;
+      auto bundle = engine::AssetBundle::LoadFromFile(root + each);
+      if (bundle) bundle->LoadAllAssets<engine::Asset>();
+      loaded[each] = bundle;
+      ReportLogged("AssetBundle/" + each + "/package.json", context.report);
+      if (!bundle) context.report.Error("AssetBundle/" + each, "/", "the package does not load");
+    }
+  }
+  engine::Log::StopCapture();
+}
+
+}  // namespace Quillmere::tools
