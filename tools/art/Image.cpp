@@ -120,6 +120,19 @@ Image Image::Tinted(float kr, float kg, float kb) const {
   return out;
 }
 
+Image Image::Colourised(Rgba c) const {
+  Image out = *this;
+  for (size_t i = 0; i < out.pixels_.size(); i += 4) {
+    // Brightness, lifted a quarter so a mid-grey source lands near the colour itself.
+    const int lum = (299 * out.pixels_[i] + 587 * out.pixels_[i + 1] + 114 * out.pixels_[i + 2]) / 1000;
+    auto k = [lum](uint8_t v) { return uint8_t(std::min(255, lum * v * 5 / (255 * 4))); };
+    out.pixels_[i] = k(c.r);
+    out.pixels_[i + 1] = k(c.g);
+    out.pixels_[i + 2] = k(c.b);
+  }
+  return out;
+}
+
 void Image::FillRect(Rect r, Rgba c) {
   for (int y = r.y; y < r.y + r.h; ++y)
     for (int x = r.x; x < r.x + r.w; ++x) Blend(x, y, c);

@@ -50,6 +50,8 @@ class Image {
   Image Flipped() const;
   // Every pixel's colour multiplied by k (alpha kept).
   Image Tinted(float kr, float kg, float kb) const;
+  // Every pixel's brightness in the colour c (alpha kept): the picture recoloured.
+  Image Colourised(Rgba c) const;
   void FillRect(Rect r, Rgba c);
   // Pixels with alpha above zero.
   int OpaqueCount() const;

@@ -12,11 +12,12 @@ constexpr int kCell = 32;
 constexpr int kReach = 17;
 constexpr uint8_t kSolid = 160;
 
-// The solid pixels 8-connected to the seed inside its reach, with the faint pixels
-// (shadows, edges) touching them, on a transparent image cropped to their bounds.
+// The solid pixels connected to the seed inside its reach (through corners too when
+// diagonal), with the faint pixels (shadows, edges) touching them, on a transparent image
+// cropped to their bounds.
 // Packed sheets let neighbouring figures touch through their shadows only, so the walk
 // crosses solid pixels alone.
-Image Figure(const Image& sheet, int sx, int sy) {
+Image Figure(const Image& sheet, int sx, int sy, bool diagonal) {
   // Start from the opaque pixel nearest the seed.
   int best = -1, bx = 0, by = 0;
   for (int dy = -6; dy <= 6; ++dy)
@@ -37,6 +38,7 @@ Image Figure(const Image& sheet, int sx, int sy) {
     kept.push_back({x, y});
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
+        if (!diagonal && dx != 0 && dy != 0) continue;
         int nx = x + dx, ny = y + dy;
         if (nx < x0 || ny < y0 || nx >= x0 + side || ny >= y0 + side) continue;
         uint8_t& s = seen[size_t(ny - y0) * side + (nx - x0)];
@@ -80,27 +82,50 @@ const Image* TileSource::Sheet(const std::string& name, std::string* error) {
   return &sheets_.emplace(name, std::move(sheet)).first->second;
 }
 
-Image TileSource::Cut(const std::string& source, std::string* error) {
-  auto sep = source.find_first_of(":@");
-  int a = 0, b = 0;
+Image TileSource::Cut(const std::string& text, std::string* error) {
+  // An optional "*rrggbb" suffix recolours the picture in that colour.
+  std::string source = text;
+  Rgba tint;
+  bool tinted = false;
+  if (auto star = text.rfind('*'); star != std::string::npos) {
+    unsigned rgb = 0;
+    int used = 0;
+    if (text.size() != star + 7 || std::sscanf(text.c_str() + star + 1, "%6x%n", &rgb, &used) != 1 || used != 6) {
+      if (error) *error = "\"" + text + "\": expected a tint *rrggbb";
+      return {};
+    }
+    tint = Rgba::Hex(rgb);
+    tinted = true;
+    source = text.substr(0, star);
+  }
+  auto sep = source.find_first_of(":@%#");
+  int a = 0, b = 0, w = kCell, h = kCell;
   char tail = 0;
-  if (sep == std::string::npos || std::sscanf(source.c_str() + sep + 1, "%d,%d%c", &a, &b, &tail) != 2 || a < 0 ||
-      b < 0) {
-    if (error) *error = "\"" + source + "\": expected sheet:column,row or sheet@x,y";
+  const bool rect = sep != std::string::npos && source[sep] == '#';
+  const int fields = sep == std::string::npos ? 0
+                     : rect ? std::sscanf(source.c_str() + sep + 1, "%d,%d,%d,%d%c", &a, &b, &w, &h, &tail)
+                            : std::sscanf(source.c_str() + sep + 1, "%d,%d%c", &a, &b, &tail);
+  if (fields != (rect ? 4 : 2) || a < 0 || b < 0 || w <= 0 || h <= 0 || w > 2 * kReach || h > 2 * kReach) {
+    if (error) *error = "\"" + text + "\": expected sheet:column,row, sheet@x,y, sheet%x,y or sheet#x,y,width,height";
     return {};
   }
   const Image* sheet = Sheet(source.substr(0, sep), error);
   if (!sheet) return {};
-  Image out = source[sep] == ':' ? sheet->Crop({a * kCell, b * kCell, kCell, kCell}) : Figure(*sheet, a, b);
+  const char kind = source[sep];
+  Rect cell = kind == ':' ? Rect{a * kCell, b * kCell, kCell, kCell} : Rect{a, b, w, h};
+  const bool figure = kind == '@' || kind == '%';
+  Image out = figure ? Figure(*sheet, a, b, kind == '@') : sheet->Crop(cell);
+  // A rectangle keeps only the figure at its centre: slivers of packed neighbours drop out.
+  if (kind == '#') out = Figure(out, out.width() / 2, out.height() / 2, true);
   if (out.empty() || out.OpaqueCount() < 12) {
-    if (error) *error = "\"" + source + "\": nothing drawn there";
+    if (error) *error = "\"" + text + "\": nothing drawn there";
     return {};
   }
-  if (source[sep] == ':' && ((a + 1) * kCell > sheet->width() || (b + 1) * kCell > sheet->height())) {
-    if (error) *error = "\"" + source + "\": the cell lies outside the sheet";
+  if (!figure && (cell.x + cell.w > sheet->width() || cell.y + cell.h > sheet->height())) {
+    if (error) *error = "\"" + text + "\": the cell lies outside the sheet";
     return {};
   }
-  return out;
+  return tinted ? out.Colourised(tint) : out;
 }
 
 }  // namespace art

@@ -12,6 +12,12 @@ namespace art {
 //   "player@48,1200"  the figure around that pixel of player.png (for packed sheets whose
 //                     pictures are not on the 32-pixel grid): the connected opaque pixels
 //                     within 17 pixels of it, cropped to their bounds
+//   "main%40,560"     the same, joining pixels through their sides only: tightly packed
+//                     items whose outlines meet at a corner come apart
+//   "gui#28,32,28,32" the figure at the centre of the rectangle at x 28, y 32, 28 wide and
+//                     32 high (at most 34 square), for pictures that touch their neighbours
+// Any source may end in "*rrggbb" to recolour the picture in that colour, keeping its
+// shading ("main%40,560*ff3030").
 // List fields may also use a column range, "floor:18-25,0", for eight cells in a row.
 // Sheets load once from the tile folder and stay cached. Owned by the art build.
 class TileSource {

@@ -92,8 +92,12 @@ TEST_F(ArtBuildTest, EveryExpectedSpriteLoadsAndIsDrawn) {
   expected["ui/common"] = {"frame_gray", "frame_blue", "frame_gold", "frame_purple", "button_gold", "bar_health",
                            "mask_circle", "arrow_left"};
   expected["skills/effects"] = {"state_level_up_0", "state_crit_down_5"};
-  expected["skills/icons"] = {"skill_fire"};
-  expected["item/equipment_icons"] = {"sword_1"};
+  expected["skills/icons"] = {"skill_huoqiushu", "skill_zhimingjudu"};
+  expected["item/equipment_icons"] = {"sword_1", "legend_ring"};
+  expected["item/propertygemstone_icons"] = {"gem_moon_3"};
+  expected["item/skillscroll_icons"] = {"scroll_2"};
+  expected["item/specialitem_icons"] = {"master_key"};
+  expected["item/consumables_icons"] = {"feast"};
   for (char c = 'a'; c <= 'z'; ++c) expected["item/character_icons"].push_back(std::string("character_") + c);
   for (auto& [package, names] : expected) {
     auto bundle = Open(package);
