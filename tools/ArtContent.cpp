@@ -6,21 +6,34 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "foundation/CommonData.h"
 #include "tools/DataTool.h"
 #include "tools/art/ArtBuilder.h"
+#include "tools/art/ArtReferences.h"
 #include "tools/sound/SoundBuilder.h"
 
 namespace Quillmere::tools {
 
+namespace fs = std::filesystem;
+
 void BuildArtAndSounds(BuildContext& context) {
   std::vector<std::string> errors;
   std::error_code ec;
-  if (std::filesystem::exists(context.options.contentDir + "/art", ec))
+  if (fs::exists(context.options.contentDir + "/art", ec))
     art::BuildArt(context.options.contentDir, context.options.outDir, errors);
   else
     context.report.Warning("content/art", "/", "no art sources; no art packages made");
   sound::BuildSounds(context.options.outDir, errors);
   for (const std::string& e : errors) context.report.Error("content/art", "/", e);
+  // The skill table names icons, effects and clips; the validation reads it from here
+  // (outside Data/, so it does not ship as game data).
+  const fs::path skills = fs::path(context.options.contentDir) / "skills" / "skills.json";
+  if (fs::exists(skills, ec)) {
+    fs::create_directories(fs::path(context.options.outDir) / "Content", ec);
+    fs::copy_file(skills, fs::path(context.options.outDir) / "Content" / "skills.json",
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) context.report.Error("content/skills/skills.json", "/", "can not copy: " + ec.message());
+  }
 }
 
 void CheckSounds(CheckContext& context) {
@@ -30,6 +43,10 @@ void CheckSounds(CheckContext& context) {
   engine::Log::StartCapture();
   for (const std::string& path : sound::SoundResourcePaths())
     if (!engine::Resources::Load<engine::AudioClip>(path)) context.report.Error("Resources/" + path, "/", "missing or undecodable");
+  // A data set built without art sources (the build warned) has nothing to check against.
+  std::error_code ec;
+  if (fs::exists(context.outDir + "/" + CommonData::assetBundleRootName + "/" + CommonData::allEffectsBundleName, ec))
+    for (const auto& m : art::ArtReferences::Check(context.outDir)) context.report.Error(m.file, m.where, m.message);
   engine::Log::StopCapture();
 }
 

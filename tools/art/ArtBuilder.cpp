@@ -11,6 +11,7 @@
 #include "tools/art/LetterArt.h"
 #include "tools/art/PackageWriter.h"
 #include "tools/art/Painter.h"
+#include "tools/art/SkillEffectPainter.h"
 #include "tools/art/TileSource.h"
 
 namespace art {
@@ -21,7 +22,6 @@ using Quillmere::CommonData;
 namespace {
 
 constexpr int kBody = 48;  // role pictures sit bottom-centred in a 48 px square
-constexpr int kTilesPerLayer = 8;
 const char* kDefaultTileDir = "/usr/share/crawl/dat/tiles";
 const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 const char* kNpcNames[] = {"wiseman", "merchant", "ranger", "thief",   "knight",   "barbarian", "scholar",
@@ -83,7 +83,21 @@ class Build {
                                  player ? ArmatureMaker::Player(name, facing) : ArmatureMaker::Role(name, facing));
   }
 
-  void TileSets() {
+  // The tile sets: each layer's cells of art.json become the sprites at that layer's tile
+  // indices in tilesets.json (fewer cells than indices repeat in turn).
+  void TileSets(const Json& layout) {
+    std::map<int, std::string> layerOf;  // tile index -> layer
+    for (const char* layer : {"floor", "wall", "decoration"})
+      for (auto& index : layout.value(layer, Json::array())) {
+        if (!index.is_number_integer() || index.get<int>() < 0 || layerOf.count(index.get<int>())) {
+          errors_.push_back(std::string("content/art/tilesets.json: /") + layer + ": bad or repeated tile index " +
+                            index.dump());
+          continue;
+        }
+        layerOf[index.get<int>()] = layer;
+      }
+    if (layerOf.empty() || layerOf.rbegin()->first != int(layerOf.size()) - 1)
+      errors_.push_back("content/art/tilesets.json: the tile indices must run from 0 without gaps");
     const Json& list = mapping_.value("tilesets", Json::array());
     for (size_t t = 0; t < list.size(); ++t) {
       const Json& set = list[t];
@@ -93,24 +107,24 @@ class Build {
         continue;
       }
       std::string name = set["name"], package = set["package"];
-      std::vector<std::string> names;
-      int index = 0;
+      std::map<std::string, std::vector<std::string>> sources;
       for (const char* layer : {"floor", "wall", "decoration"}) {
-        std::vector<std::string> sources;
         for (auto& s : set.value(layer, Json::array()))
-          for (auto& e : TileSource::Expand(s.is_string() ? s.get<std::string>() : "")) sources.push_back(e);
-        if (sources.empty()) {
+          for (auto& e : TileSource::Expand(s.is_string() ? s.get<std::string>() : "")) sources[layer].push_back(e);
+        if (sources[layer].empty()) {
           errors_.push_back("content/art/art.json: " + at + "/" + layer + ": no cells");
-          sources.push_back("");
+          sources[layer].push_back("");
         }
-        // Fewer cells than the layer's range repeat in turn.
-        for (int i = 0; i < kTilesPerLayer; ++i, ++index) {
-          std::string sprite = name + "_" + std::to_string(index);
-          Image img;
-          if (Cut(at + "/" + layer, Json(sources[i % sources.size()]), img)) {
-            Add(package, {sprite, img});
-            names.push_back(sprite);
-          }
+      }
+      std::vector<std::string> names;
+      std::map<std::string, size_t> used;
+      for (auto& [index, layer] : layerOf) {
+        std::string sprite = name + "_" + std::to_string(index);
+        const auto& cells = sources[layer];
+        Image img;
+        if (Cut(at + "/" + layer, Json(cells[used[layer]++ % cells.size()]), img)) {
+          Add(package, {sprite, img});
+          names.push_back(sprite);
         }
       }
       Package(package).AddTileSet(name, names);
@@ -181,7 +195,9 @@ class Build {
                                ArmatureMaker::Flipbook({{"move_able", able}, {"move_disable", disable}}, 0.4f));
     for (const std::string& effect : EffectNames()) {
       std::vector<std::string> frames;
-      for (auto& s : Painter::EffectFrames(effect, 6)) {
+      auto painted = SkillEffectPainter::Frames(effect, 6);
+      if (painted.empty()) painted = Painter::EffectFrames(effect, 6);
+      for (auto& s : painted) {
         frames.push_back(s.name);
         Add(CommonData::allEffectsBundleName, std::move(s));
       }
@@ -192,13 +208,9 @@ class Build {
   }
 
   static std::vector<std::string> EffectNames() {
-    using C = CommonData;
-    return {C::healthHealEffecttName, C::magicHealEffectName,     C::levelUpEffectName,     C::yinShenEffectName,
-            C::poisonedEffectName,    C::burnedEffectName,        C::frozenEffectName,      C::paralyzedEffectName,
-            C::healthAddUpEffectName, C::armorUpEffectName,       C::skillPointUpEffectName, C::attackUpEffectName,
-            C::magicAttackUpEffectName, C::magicResistUpEffectName, C::dodgeUpEffectName,  C::critUpEffectName,
-            C::attackDownEffectName,  C::armorDownEffectName,     C::magicAttackDownEffectName,
-            C::magicResistDownEffectName, C::dodgeDownEffectName, C::critDownEffectName};
+    std::vector<std::string> names = GameEffectNames();
+    names.insert(names.end(), SkillEffectPainter::Names().begin(), SkillEffectPainter::Names().end());
+    return names;
   }
 
   void ItemIcons() {
@@ -250,6 +262,18 @@ class Build {
 
 }  // namespace
 
+std::vector<std::string> GameEffectNames() {
+  using C = CommonData;
+  return {C::healthHealEffecttName,     C::magicHealEffectName,      C::levelUpEffectName,
+          C::yinShenEffectName,         C::poisonedEffectName,       C::burnedEffectName,
+          C::frozenEffectName,          C::paralyzedEffectName,      C::healthAddUpEffectName,
+          C::armorUpEffectName,         C::skillPointUpEffectName,   C::attackUpEffectName,
+          C::magicAttackUpEffectName,   C::magicResistUpEffectName,  C::dodgeUpEffectName,
+          C::critUpEffectName,          C::attackDownEffectName,     C::armorDownEffectName,
+          C::magicAttackDownEffectName, C::magicResistDownEffectName, C::dodgeDownEffectName,
+          C::critDownEffectName};
+}
+
 std::vector<std::string> ArtPackageNames() {
   using C = CommonData;
   return {C::mapTileset_1_BundleName, C::mapTileset_2_BundleName, C::mapTileset_3_BundleName,
@@ -262,16 +286,22 @@ std::vector<std::string> ArtPackageNames() {
 bool BuildArt(const std::string& contentDir, const std::string& outDir, std::vector<std::string>& errors,
               const std::string& contactSheet) {
   const size_t before = errors.size();
-  std::ifstream in(contentDir + "/art/art.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  Json mapping = Json::parse(text.str(), nullptr, false);
-  if (!in || mapping.is_discarded() || !mapping.is_object()) {
-    errors.push_back(contentDir + "/art/art.json: missing or not a JSON object");
-    return false;
-  }
+  auto read = [&](const std::string& file) {
+    std::ifstream in(contentDir + "/art/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json json = Json::parse(text.str(), nullptr, false);
+    if (!in || json.is_discarded() || !json.is_object()) {
+      errors.push_back(contentDir + "/art/" + file + ": missing or not a JSON object");
+      return Json();
+    }
+    return json;
+  };
+  Json mapping = read("art.json");
+  if (mapping.is_null()) return false;
+  Json layout = mapping.contains("tilesets") ? read("tilesets.json") : Json::object();
   Build build(mapping, errors);
-  build.TileSets();
+  build.TileSets(layout.is_object() ? layout : Json::object());
   build.Monsters();
   build.Characters();
   build.Named("mapIcons", CommonData::allMapSpritesBundleName);

@@ -11,6 +11,9 @@ namespace art {
 bool BuildArt(const std::string& contentDir, const std::string& outDir, std::vector<std::string>& errors,
               const std::string& contactSheet = "");
 
+// The state effects the game names (its constants), each built with a "default" animation.
+std::vector<std::string> GameEffectNames();
+
 // The package names BuildArt writes, in the order it writes them.
 std::vector<std::string> ArtPackageNames();
 

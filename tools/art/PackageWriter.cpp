@@ -95,7 +95,8 @@ bool PackageWriter::Write(const std::string& outDir, std::vector<std::string>& e
     assets.push_back({{"name", name}, {"kind", "armature"}, {"file", file}});
     mine.insert(name);
   }
-  // Keep what other steps put in the package under other names.
+  // Keep what other steps put in the package under other names; sprites point into the
+  // atlas just rewritten, so sprites of an earlier run never carry over.
   Json index = {{"assets", Json::array()}};
   if (std::ifstream in(folder / "package.json"); in) {
     std::stringstream text;
@@ -103,7 +104,8 @@ bool PackageWriter::Write(const std::string& outDir, std::vector<std::string>& e
     Json old = Json::parse(text.str(), nullptr, false);
     if (!old.is_discarded() && old.contains("assets") && old["assets"].is_array())
       for (auto& e : old["assets"])
-        if (e.is_object() && e.contains("name") && e["name"].is_string() && !mine.count(e["name"].get<std::string>()))
+        if (e.is_object() && e.contains("name") && e["name"].is_string() && !mine.count(e["name"].get<std::string>()) &&
+            e.value("kind", "") != "sprite")
           index["assets"].push_back(e);
   }
   for (auto& e : assets) index["assets"].push_back(std::move(e));

@@ -22,7 +22,7 @@ struct SpriteArt {
 // Collects what one asset package holds (sprites, tile sets, armatures), packs the sprites
 // into one atlas and writes the folder AssetBundle/<package>/ with its package.json.
 // Entries a package.json already holds under other names are kept, so other build steps
-// may add prefabs to the same package. Made and written by the art build.
+// may add prefabs to the same package; old sprites are dropped with the old atlas. Made and written by the art build.
 class PackageWriter {
  public:
   explicit PackageWriter(std::string package) : package_(std::move(package)) {}

@@ -48,9 +48,12 @@ Image Figure(const Image& sheet, int sx, int sy, bool diagonal) {
       }
   }
   Image mask(side, side);
+  // Around each kept pixel its faint neighbours: a neighbour's solid pixel stays out.
   for (auto [x, y] : kept)
     for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) mask.Set(x + dx - x0, y + dy - y0, sheet.At(x + dx, y + dy));
+      for (int dx = -1; dx <= 1; ++dx)
+        if ((dx == 0 && dy == 0) || sheet.At(x + dx, y + dy).a < kSolid)
+          mask.Set(x + dx - x0, y + dy - y0, sheet.At(x + dx, y + dy));
   return mask.Crop(mask.OpaqueBounds());
 }
 
@@ -116,7 +119,7 @@ Image TileSource::Cut(const std::string& text, std::string* error) {
   const bool figure = kind == '@' || kind == '%';
   Image out = figure ? Figure(*sheet, a, b, kind == '@') : sheet->Crop(cell);
   // A rectangle keeps only the figure at its centre: slivers of packed neighbours drop out.
-  if (kind == '#') out = Figure(out, out.width() / 2, out.height() / 2, true);
+  if (kind == '#') out = Figure(out, out.width() / 2, out.height() / 2, false);
   if (out.empty() || out.OpaqueCount() < 12) {
     if (error) *error = "\"" + text + "\": nothing drawn there";
     return {};

@@ -14,8 +14,9 @@ namespace art {
 //                     within 17 pixels of it, cropped to their bounds
 //   "main%40,560"     the same, joining pixels through their sides only: tightly packed
 //                     items whose outlines meet at a corner come apart
-//   "gui#28,32,28,32" the figure at the centre of the rectangle at x 28, y 32, 28 wide and
-//                     32 high (at most 34 square), for pictures that touch their neighbours
+//   "gui#28,32,28,32" the side-joined figure at the centre of the rectangle at x 28, y 32,
+//                     28 wide and 32 high (at most 34 square), for pictures that touch
+//                     their neighbours
 // Any source may end in "*rrggbb" to recolour the picture in that colour, keeping its
 // shading ("main%40,560*ff3030").
 // List fields may also use a column range, "floor:18-25,0", for eight cells in a row.

@@ -1,5 +1,6 @@
 #include "tools/sound/SoundBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -95,16 +96,32 @@ const std::map<std::string, Recipe>& Recipes() {
       {"UI/sfx_UI_click", [] { auto s = Sweep(0.05f, 1800, 1200, W::Sine, 0.015f); return s; }},
       {"UI/sfx_UI_paper", [] { Synth s(0.3f); s.Tone(0, 0.3f, 0, 0, W::Noise, 0.35f, 0.12f); s.Tone(0, 0.1f, 0, 0, W::Noise, 0.2f, 0.03f); return s; }},
       {"UI/sfx_UI_xiangqianjineng", [] { return Melody(0.06f, {{79, 0, 1}, {86, 1, 1}, {91, 2, 3}}, W::Triangle, 0.25f); }},
+      {"Skill/sfx_slash", [] { auto s = Burst(0.22f, 0.05f); s.Tone(0, 0.16f, 2400, 500, W::Saw, 0.35f, 0.05f); return s; }},
+      {"Skill/sfx_magic", [] { auto s = Melody(0.05f, {{84, 0, 1}, {88, 1, 1}, {91, 2, 1}, {96, 3, 2}}, W::Sine, 0.2f); s.Tone(0, 0.45f, 600, 1500, W::Triangle, 0.2f, 0.3f); return s; }},
+      {"Skill/sfx_fire", [] { auto s = Burst(0.55f, 0.22f); s.Tone(0, 0.5f, 150, 420, W::Triangle, 0.35f, 0.25f); return s; }},
+      {"Skill/sfx_ice", [] { auto s = Melody(0.04f, {{96, 0, 1}, {103, 1, 1}, {99, 2, 1}, {108, 3, 2}}, W::Sine, 0.1f); s.Tone(0, 0.05f, 0, 0, W::Noise, 0.3f, 0.015f); return s; }},
+      {"Skill/sfx_shout", [] { Synth s(0.4f); s.Tone(0, 0.35f, 230, 170, W::Saw, 0.45f, 0.2f); s.Tone(0, 0.35f, 345, 255, W::Square, 0.2f, 0.18f); return s; }},
+      {"Skill/sfx_heal", [] { return Melody(0.09f, {{72, 0, 2}, {76, 1, 2}, {79, 2, 3}, {84, 3, 3}}, W::Sine, 0.35f); }},
+      {"Skill/sfx_hit", [] { auto s = Burst(0.18f, 0.03f); s.Tone(0, 0.18f, 160, 55, W::Sine, 0.7f, 0.07f); return s; }},
       {"BGM/Castle", [] { return Loop(84, {{0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {7, 11, 14}}, 60, W::Triangle); }},
       {"BGM/Explore", [] { return Loop(96, {{0, 3, 7}, {8, 12, 15}, {5, 8, 12}, {7, 10, 14}}, 57, W::Square); }},
   };
   return recipes;
 }
 
-// The sound names the game plays, each once.
-std::set<std::string> GameSoundNames() {
+// Every clip built: the game's own and the ones its skills play (their sfxName), each once.
+std::set<std::string> BuiltSoundNames() {
+  auto game = GameSoundNames();
+  std::set<std::string> names(game.begin(), game.end());
+  for (const char* skill : {"slash", "magic", "fire", "ice", "shout", "heal", "hit"}) names.insert(std::string("Skill/sfx_") + skill);
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> GameSoundNames() {
   using C = CommonData;
-  std::set<std::string> names = {
+  std::vector<std::string> names = {
       C::gemstoneAudioName,     C::dianjinAudioName,       C::chongzhuAudioName,      C::xiaoMoAudioName,
       C::yinShenAudioName,      C::equipmentAudioName,     C::siYeCaoAudioName,       C::xingYunYuMaoAudioName,
       C::levelUpAudioName,      C::skillUpgradeAudioName,  C::propertyPromotionAudioName, C::propertyDecreaseAudioName,
@@ -115,22 +132,22 @@ std::set<std::string> GameSoundNames() {
       C::poisonTrapAudioName,   C::switchAudioName,        C::keyAudioName,           C::lockOffAudioName,
       C::exitAudioName,         C::lockedDoorAudioName,    C::correctTintAudioName,   C::wrongTintAudioName,
       C::buttonClickAudioName,  C::paperAudioName,         C::addSkillAudioName};
-  names.insert("BGM/" + C::homeBgmName);
-  names.insert("BGM/" + C::exploreBgmName);
+  names.push_back("BGM/" + C::homeBgmName);
+  names.push_back("BGM/" + C::exploreBgmName);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 
-}  // namespace
-
 std::vector<std::string> SoundResourcePaths() {
   std::vector<std::string> out;
-  for (auto& name : GameSoundNames()) out.push_back("Audio/" + name);
+  for (auto& name : BuiltSoundNames()) out.push_back("Audio/" + name);
   return out;
 }
 
 bool BuildSounds(const std::string& outDir, std::vector<std::string>& errors) {
   bool ok = true;
-  for (auto& name : GameSoundNames()) {
+  for (auto& name : BuiltSoundNames()) {
     auto recipe = Recipes().find(name);
     if (recipe == Recipes().end()) {
       errors.push_back("sound \"" + name + "\": no recipe");

@@ -9,6 +9,9 @@ namespace sound {
 // could not be written; each failure is a line in errors.
 bool BuildSounds(const std::string& outDir, std::vector<std::string>& errors);
 
+// The sound names the game's constants play (below "Audio/", music as "BGM/<name>"), each once.
+std::vector<std::string> GameSoundNames();
+
 // The resource paths BuildSounds writes, without extension ("Audio/UI/sfx_UI_click").
 std::vector<std::string> SoundResourcePaths();
 

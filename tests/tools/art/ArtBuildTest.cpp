@@ -15,6 +15,8 @@
 #include "engine/render/Sprite.h"
 #include "tests/harness/Harness.h"
 #include "tools/art/ArtBuilder.h"
+#include "tools/art/ArtReferences.h"
+#include "tools/art/TileSource.h"
 #include "tools/sound/SoundBuilder.h"
 
 namespace {
@@ -138,6 +140,8 @@ TEST_F(ArtBuildTest, ArmaturesHoldEveryAnimationWithHitEvents) {
       {"explore/scene", "walk_tint_armature", {"move_able", "move_disable"}},
       {"skills/effects", "state_poisoned_armature", {"default"}},
       {"skills/effects", "state_magic_attack_down_armature", {"default"}},
+      {"skills/effects", "skill_slash_armature", {"default"}},
+      {"skills/effects", "skill_shadow_armature", {"default"}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.armature);
@@ -160,7 +164,7 @@ TEST_F(ArtBuildTest, ArmaturesHoldEveryAnimationWithHitEvents) {
 
 TEST_F(ArtBuildTest, EverySoundDecodesAndIsAudible) {
   auto paths = sound::SoundResourcePaths();
-  EXPECT_EQ(paths.size(), 38u);  // 36 distinct effect clips and two music loops
+  EXPECT_EQ(paths.size(), 45u);  // 36 distinct game clips, seven skill clips and two music loops
   for (auto& path : paths) {
     SCOPED_TRACE(path);
     auto clip = engine::AudioClip::FromFile((out_ / "Resources" / (path + ".wav")).string());
@@ -190,18 +194,112 @@ TEST_F(ArtBuildTest, SameInputsGiveTheSameBytes) {
   fs::remove_all(again);
 }
 
+// Two 4 x 4 squares meeting at one corner, and a lone 4 x 4 square to their right.
+TEST(TileSourceTest, FiguresJoinThroughCornersOnlyWhenAskedAndRectanglesDropSlivers) {
+  fs::path dir = fs::temp_directory_path() / ("quillmere-art-tiles-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  art::Image sheet(64, 32);
+  sheet.FillRect({4, 4, 4, 4}, art::Rgba::Hex(0x808080));
+  sheet.FillRect({8, 8, 4, 4}, art::Rgba::Hex(0x808080));
+  sheet.FillRect({20, 4, 4, 4}, art::Rgba::Hex(0x808080));
+  ASSERT_TRUE(sheet.SavePng((dir / "s.png").string(), nullptr));
+  art::TileSource tiles(dir.string());
+  struct Case {
+    std::string source;
+    int width, height;
+  };
+  std::vector<Case> cases = {
+      {"s@5,5", 8, 8},            // through the corner: both squares
+      {"s%5,5", 4, 4},            // through sides only: the first square
+      {"s#2,2,10,8", 4, 4},       // the second square's corner pokes in and is dropped
+      {"s:0,0", 32, 32},          // a whole cell
+      {"s%21,5*ff0000", 4, 4},    // recoloured
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::string error;
+    art::Image img = tiles.Cut(c.source, &error);
+    ASSERT_FALSE(img.empty()) << error;
+    EXPECT_EQ(img.width(), c.width);
+    EXPECT_EQ(img.height(), c.height);
+  }
+  art::Image red = tiles.Cut("s%21,5*ff0000", nullptr);
+  EXPECT_GT(red.At(1, 1).r, 0);
+  EXPECT_EQ(red.At(1, 1).g, 0);
+  fs::remove_all(dir);
+}
+
+// A data folder holding the built packages and clips, with the tables given.
+class CheckedFolder {
+ public:
+  explicit CheckedFolder(const fs::path& built) : root_(fs::temp_directory_path() / ("quillmere-art-check-" + std::to_string(getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    fs::create_directory_symlink(built / "AssetBundle", root_ / "AssetBundle");
+    fs::create_directory_symlink(built / "Resources", root_ / "Resources");
+  }
+  ~CheckedFolder() { fs::remove_all(root_); }
+  void Write(const std::string& file, const std::string& text) {
+    fs::create_directories((root_ / file).parent_path());
+    std::ofstream(root_ / file) << text;
+  }
+  std::vector<std::string> Findings() {
+    std::vector<std::string> out;
+    for (auto& m : art::ArtReferences::Check(root_.string())) out.push_back(m.file + " " + m.where + " " + m.message);
+    return out;
+  }
+  const fs::path root_;
+};
+
+TEST_F(ArtBuildTest, ReferenceCheckNamesEachMissingIconEffectAndClipWithItsField) {
+  CheckedFolder folder(out_);
+  folder.Write("Data/GameItems/EquipmentDatas.json", R"({"Items": [{"spriteName": "sword_1"}, {"spriteName": "sword_99"}]})");
+  folder.Write("Data/GameItems/ConsumablesDatas.json", R"({"Items": [{"spriteName": "feast"}]})");
+  folder.Write("Data/GameItems/PropertyGemstoneDatas.json", R"({"Items": [{"spriteName": "gem_red_1"}]})");
+  folder.Write("Data/GameItems/SkillScrollDatas.json", R"({"Items": [{"spriteName": "scroll_0"}]})");
+  folder.Write("Content/skills.json", R"({"Items": [
+      {"skillIconName": "", "sfxName": "", "selfEffectAnimName": "", "enemyEffectAnimName": ""},
+      {"skillIconName": "skill_huoqiushu", "sfxName": "Skill/sfx_fire", "enemyEffectAnimName": "skill_fire",
+       "continuousEffectAnimName": "state_burned"},
+      {"skillIconName": "skill_nope", "sfxName": "Skill/sfx_nope", "selfEffectAnimName": "skill_nope"}]})");
+  folder.Write("Data/GameItems/SpecialItemDatas.json", "[1, 2]");
+  std::vector<std::string> expected = {
+      "Data/GameItems/EquipmentDatas.json /Items/1/spriteName no sprite \"sword_99\" in package item/equipment_icons",
+      "Data/GameItems/SpecialItemDatas.json / not an object holding a list of records",
+      "Content/skills.json /Items/2/skillIconName no sprite \"skill_nope\" in package skills/icons",
+      "Content/skills.json /Items/2/selfEffectAnimName no effect \"skill_nope\" (armature skill_nope_armature with a "
+      "\"default\" animation) in package skills/effects",
+      "Content/skills.json /Items/2/sfxName no clip Resources/Audio/Skill/sfx_nope"};
+  EXPECT_EQ(folder.Findings(), expected);
+}
+
+TEST_F(ArtBuildTest, ShippedTablesNameOnlyArtThatIsBuilt) {
+  CheckedFolder folder(out_);
+  fs::create_directory_symlink(kContent + "/data", folder.root_ / "Data");
+  fs::create_directories(folder.root_ / "Content");
+  fs::copy_file(kContent + "/skills/skills.json", folder.root_ / "Content" / "skills.json");
+  EXPECT_EQ(folder.Findings(), std::vector<std::string>{});
+}
+
 TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {
   fs::path content = fs::temp_directory_path() / ("quillmere-art-bad-" + std::to_string(getpid()));
   fs::remove_all(content);
   fs::create_directories(content / "art");
   std::ofstream(content / "art" / "art.json")
-      << R"({"mapIcons": {"outside": "floor:99,99", "garbled": "floor", "blank": "floor:31,29", "ok": "feat:1,8"}})";
+      << R"({"mapIcons": {"outside": "floor:99,99", "garbled": "floor", "blank": "floor:31,29", "ok": "feat:1,8",
+                         "huge": "main#0,0,40,40", "badtint": "feat:1,8*12345", "tinted": "feat:1,8*ff0000"},
+          "tilesets": [{"name": "Dungeon_1", "package": "explore/maptileset_1",
+                        "floor": ["floor:0,0"], "wall": ["wall:0,0"], "decoration": ["feat:0,0"]}]})";
+  // Index 2 is missing from the layout.
+  std::ofstream(content / "art" / "tilesets.json") << R"({"floor": [0], "wall": [1], "decoration": [3]})";
   std::vector<std::string> errors;
   EXPECT_FALSE(art::BuildArt(content.string(), (content / "out").string(), errors));
-  for (std::string field : {"/mapIcons/outside", "/mapIcons/garbled", "/mapIcons/blank"})
+  for (std::string field : {"/mapIcons/outside", "/mapIcons/garbled", "/mapIcons/blank", "/mapIcons/huge",
+                            "/mapIcons/badtint", "tilesets.json: the tile indices must run from 0"})
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](auto& e) { return e.find(field) != std::string::npos; }))
         << field;
   EXPECT_TRUE(fs::exists(content / "out" / "AssetBundle" / "explore" / "mapicons" / "package.json"));
+  EXPECT_FALSE(std::any_of(errors.begin(), errors.end(), [](auto& e) { return e.find("/tinted") != std::string::npos; }));
   fs::remove_all(content);
 }
 
