@@ -10,6 +10,7 @@ const std::vector<ContentKind>& ContentKinds() {
       {"words", &BuildWords, &CheckWords},
       {"data files", &BuildDataFiles, &CheckDataFiles},
       {"packages", &BuildPackages, &CheckPackages},
+      {"levels", &BuildLevels, &CheckLevels},
   };
   return kinds;
 }

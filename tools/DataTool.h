@@ -55,5 +55,7 @@ void BuildDataFiles(BuildContext& context);
 void CheckDataFiles(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
+void BuildLevels(BuildContext& context);
+void CheckLevels(CheckContext& context);
 
 }  // namespace Quillmere::tools
