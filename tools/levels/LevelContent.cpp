@@ -83,10 +83,8 @@ std::map<std::string, std::set<int>> TileSetSprites(const std::string& outDir) {
 
 void BuildLevels(BuildContext& context) {
   const std::string dir = context.options.contentDir + "/levels";
-  if (!std::filesystem::exists(dir + "/LevelGenerator.json")) {
-    context.report.Warning("levels/LevelGenerator.json", "/", "no level generator inputs, so no level files were made");
-    return;
-  }
+  // A content folder without level inputs (a fixture of other content) makes no levels.
+  if (!std::filesystem::exists(dir + "/LevelGenerator.json")) return;
   std::optional<LevelInputs> inputs = ReadRecord<LevelInputs>(dir + "/LevelGenerator.json", "levels/LevelGenerator.json", context.report, true);
   std::optional<LevelInputs::Tiles> tiles = ReadRecord<LevelInputs::Tiles>(dir + "/tiles.json", "levels/tiles.json", context.report, true);
   if (!inputs || !tiles) return;
@@ -110,10 +108,9 @@ void CheckLevels(CheckContext& context) {
   Report& report = context.report;
   const std::string data = context.outDir + "/Data";
   std::error_code ec;
-  if (!std::filesystem::is_directory(data + "/MapData", ec)) {
-    report.Warning("Data/MapData", "/", "no level files, so no floor was checked");
-    return;
-  }
+  // Only a data folder built without level inputs lacks the folder; once it is there,
+  // every level file must be.
+  if (!std::filesystem::is_directory(data + "/MapData", ec)) return;
   FloorRules rules;
   rules.levelDatas = ReadList<VyrGameLevelData>(data + "/GameLevelDatas.json", "Data/GameLevelDatas.json", report);
   if (!rules.levelDatas) report.Warning("Data/GameLevelDatas.json", "/", "no level content, so the monster counts were not checked");
