@@ -53,8 +53,12 @@ void BuildWords(BuildContext& context);
 void CheckWords(CheckContext& context);
 void BuildDataFiles(BuildContext& context);
 void CheckDataFiles(CheckContext& context);
+void BuildArtAndSounds(BuildContext& context);
+void CheckSounds(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
+void BuildFont(BuildContext& context);
+void CheckFont(CheckContext& context);
 void BuildLevels(BuildContext& context);
 void CheckLevels(CheckContext& context);
 
