@@ -65,7 +65,7 @@ TEST_F(LevelsTest, SameSeedMakesTheSameBytesAndAnotherSeedOtherFloors) {
 TEST_F(LevelsTest, GeneratedFloorsPassTheChecksAndBrokenFilesAreReported) {
   ASSERT_EQ(BuildLevelsInto(out_), 0);
   // Content tables as the floor checks read them: room for a 12-letter spell word and
-  // four monster ids on every floor.
+  // six monster ids on every floor.
   json floors = json::array();
   for (int f = 0; f <= 50; ++f) floors.push_back({{"gameLevelIndex", f}, {"monsterIds", {1, 2, 3, 4, 5, 6}}});
   Write(out_ + "/Data/GameLevelDatas.json", json{{"Items", floors}}.dump());
