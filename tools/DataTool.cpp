@@ -9,7 +9,10 @@ const std::vector<ContentKind>& ContentKinds() {
       {"build settings", &BuildBuildSettings, &CheckBuildSettings},
       {"words", &BuildWords, &CheckWords},
       {"data files", &BuildDataFiles, &CheckDataFiles},
+      // Art writes packages, so it runs before the package step lists them in the manifest.
+      {"art and sounds", &BuildArtAndSounds, &CheckSounds},
       {"packages", &BuildPackages, &CheckPackages},
+      {"font", &BuildFont, &CheckFont},
   };
   return kinds;
 }

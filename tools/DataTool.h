@@ -53,7 +53,11 @@ void BuildWords(BuildContext& context);
 void CheckWords(CheckContext& context);
 void BuildDataFiles(BuildContext& context);
 void CheckDataFiles(CheckContext& context);
+void BuildArtAndSounds(BuildContext& context);
+void CheckSounds(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
+void BuildFont(BuildContext& context);
+void CheckFont(CheckContext& context);
 
 }  // namespace Quillmere::tools

@@ -73,7 +73,8 @@ std::vector<Vector2> Image::FilledShape() const {
 void Image::Reflect(FieldVisitor& f) {
   Graphic::Reflect(f);
   f("sprite", sprite_);
-  ui_fields::Enum(f, "Image", "type", type_, 3, Type::Simple);
+  // "type" names the component in prefab files, so the image type is "imageType".
+  ui_fields::Enum(f, "Image", "imageType", type_, 3, Type::Simple);
   ui_fields::Enum(f, "Image", "fillMethod", fillMethod_, 2, FillMethod::Radial360);
   ui_fields::Clamped(f, "Image", "fillAmount", fillAmount_, 0, 1);
   f("preserveAspect", preserveAspect_);

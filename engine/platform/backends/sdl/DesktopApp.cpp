@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -12,12 +13,20 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemPlatform.h"
 #include "engine/platform/backends/sdl/SdlAudio.h"
+#include "engine/platform/backends/sdl/SdlRenderer.h"
+#include "engine/platform/backends/sdl/TtfFontMetrics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace engine {
 
 DesktopApp::DesktopApp() = default;
 
 DesktopApp::~DesktopApp() {
+  // The renderer's textures and the fonts go before the SDL objects they belong to.
+  if (engine_ && drawing_) engine_->render().SetRenderer(nullptr);
+  if (font_ && &FontMetrics::Current() == font_.get()) FontMetrics::Install(nullptr);
+  font_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
@@ -47,6 +56,14 @@ bool DesktopApp::Open(Engine& engine, int windowWidth, int windowHeight, bool hi
   // The logical screen is letterboxed into the window; SDL maps mouse positions back.
   SDL_RenderSetLogicalSize(renderer_, engine.screenWidth(), engine.screenHeight());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Layout measures the glyphs the renderer draws; without the font texts are skipped.
+  // The data folder ships the font; the system's copy serves a build run without one.
+  std::string shipped = engine.config().readOnlyDataPath + "/Fonts/wqy-microhei.ttc";
+  std::error_code ec;
+  font_ = TtfFontMetrics::Open(std::filesystem::is_regular_file(shipped, ec) ? shipped : TtfFontMetrics::kDefaultFontPath);
+  if (font_) FontMetrics::Install(font_);
+  engine.render().SetRenderer(std::make_unique<SdlRenderer>(renderer_, font_));
+  drawing_ = true;
   // The desktop's real sound, network and platform services replace the headless ones.
   engine.audio().UseBackend(std::make_unique<SdlAudio>());
   engine.web().UseBackend(std::make_unique<CurlWeb>());

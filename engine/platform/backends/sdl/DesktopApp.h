@@ -8,10 +8,12 @@ struct SDL_Renderer;
 namespace engine {
 
 class Engine;
+class TtfFontMetrics;
 
 // The desktop shell: a resizable portrait window that letterboxes the engine's fixed
 // logical screen, turns the mouse into touch 0 and runs the frame loop at the target
-// frame rate with a capped delta. Owned by main().
+// frame rate with a capped delta. It draws through an SdlRenderer and lays text out with the
+// real font. Owned by main(); the engine must outlive it.
 class DesktopApp {
  public:
   DesktopApp();
@@ -29,6 +31,8 @@ class DesktopApp {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   bool quit() const { return quit_; }
+  // The real font, or null when it could not be opened (texts are then not drawn).
+  const std::shared_ptr<TtfFontMetrics>& font() const { return font_; }
 
  private:
   void PumpEvents();
@@ -36,6 +40,8 @@ class DesktopApp {
   Engine* engine_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<TtfFontMetrics> font_;
+  bool drawing_ = false;
   bool quit_ = false;
   bool sdlStarted_ = false;
 };

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/anim/ArmatureData.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TileSet.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "tests/harness/Harness.h"
+#include "tools/art/ArtBuilder.h"
+#include "tools/sound/SoundBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ArmatureData;
+using engine::AssetBundle;
+using engine::Sprite;
+
+const std::string kContent = std::string(QUILLMERE_SOURCE_DIR) + "/content";
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Builds the art and sounds once for the suite into a temporary data folder.
+class ArtBuildTest : public testing_support::EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    // CTest runs each test in its own process, several at once: one folder per process.
+    out_ = fs::temp_directory_path() / ("quillmere-art-build-" + std::to_string(getpid()));
+    fs::remove_all(out_);
+    errors_.clear();
+    built_ = art::BuildArt(kContent, out_.string(), errors_) && sound::BuildSounds(out_.string(), errors_);
+  }
+  static void TearDownTestSuite() { fs::remove_all(out_); }
+  void SetUp() override {
+    config_.readOnlyDataPath = out_.string();
+    EngineTest::SetUp();
+    ASSERT_TRUE(built_) << (errors_.empty() ? "" : errors_.front());
+  }
+  // A package stays loaded for the test, so each is opened once.
+  std::shared_ptr<AssetBundle> Open(const std::string& package) {
+    auto& bundle = opened_[package];
+    if (!bundle) bundle = AssetBundle::LoadFromFile((out_ / "AssetBundle" / package).string());
+    return bundle;
+  }
+  std::map<std::string, std::shared_ptr<AssetBundle>> opened_;
+
+  static inline fs::path out_;
+  static inline std::vector<std::string> errors_;
+  static inline bool built_ = false;
+};
+
+std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
+  std::vector<std::string> out;
+  for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
+  return out;
+}
+
+// True when some pixel of the sprite's rect is not fully transparent.
+bool Drawn(const Sprite& s) {
+  int opaque = 0;
+  for (int y = int(s.rect.y); y < int(s.rect.y + s.rect.height); ++y)
+    for (int x = int(s.rect.x); x < int(s.rect.x + s.rect.width); ++x)
+      opaque += s.texture->pixels[(size_t(y) * s.texture->width + x) * 4 + 3] > 0;
+  return opaque >= 12;
+}
+
+TEST_F(ArtBuildTest, EveryExpectedSpriteLoadsAndIsDrawn) {
+  std::map<std::string, std::vector<std::string>> expected;
+  for (int k = 1; k <= 5; ++k)
+    expected["explore/maptileset_" + std::to_string(k)] = Numbered("Dungeon_" + std::to_string(k) + "_", 0, 23);
+  expected["explore/monsters"] = {"01_skeleton", "14_bloody_wizard", "27_cyclops", "01_boss_magic_armor",
+                                  "10_boss_dragon", "27_cyclops_dead", "10_boss_dragon_cast"};
+  expected["explore/monsters_ui"] = {"01_skeleton_UI", "27_cyclops_UI", "01_boss_magic_armor_UI", "10_boss_dragon_UI"};
+  expected["explore/npcs"] = {"wiseman", "merchant", "berserker"};
+  expected["minimap/icons"] = Numbered("MiniMapNPC_", 0, 12);
+  expected["minimap/icons"].push_back("minimap_wall");
+  expected["explore/scene"] = {"player_front", "player_back", "player_side", "explore_mask_dark", "walk_tint_able_0"};
+  expected["explore/mapicons"] = {"door_closed", "exit", "return_exit", "treasure_box", "gold_pack", "diary_paper"};
+  expected["ui/common"] = {"frame_gray", "frame_blue", "frame_gold", "frame_purple", "button_gold", "bar_health",
+                           "mask_circle", "arrow_left"};
+  expected["skills/effects"] = {"state_level_up_0", "state_crit_down_5"};
+  expected["skills/icons"] = {"skill_fire"};
+  expected["item/equipment_icons"] = {"sword_1"};
+  for (char c = 'a'; c <= 'z'; ++c) expected["item/character_icons"].push_back(std::string("character_") + c);
+  for (auto& [package, names] : expected) {
+    auto bundle = Open(package);
+    ASSERT_NE(bundle, nullptr) << package;
+    for (auto& name : names) {
+      SCOPED_TRACE(package + " " + name);
+      auto sprite = bundle->LoadAsset<Sprite>(name);
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_GT(sprite->rect.width, 0);
+      EXPECT_TRUE(Drawn(*sprite));
+    }
+  }
+  auto tiles = Open("explore/maptileset_3")->LoadAsset<engine::TileSet>("Dungeon_3");
+  ASSERT_NE(tiles, nullptr);
+  ASSERT_EQ(tiles->sprites.size(), 24u);
+  EXPECT_EQ(tiles->sprites[9]->name(), "Dungeon_3_9");
+  // Nine-slice borders on frames that stretch.
+  EXPECT_GT(Open("ui/common")->LoadAsset<Sprite>("frame_gold")->border[0], 0);
+}
+
+TEST_F(ArtBuildTest, ArmaturesHoldEveryAnimationWithHitEvents) {
+  std::vector<std::string> role = {"wait", "walk", "run", "death", "interval", "attack", "physical_skill", "magical_skill"};
+  std::vector<std::string> player = role;
+  for (std::string w : {"default", "sword", "staff", "axe", "dragger"})
+    for (std::string a : {"attack_", "interval_", "skill1_", "skill2_"}) player.push_back(a + w);
+  struct Case {
+    std::string package, armature;
+    std::vector<std::string> animations;
+  };
+  std::vector<Case> cases = {
+      {"explore/monsters", "01_skeleton_armature", role},
+      {"explore/monsters", "10_boss_dragon_armature", role},
+      {"explore/npcs", "wiseman_armature", role},
+      {"explore/scene", "player_front_armature", player},
+      {"explore/scene", "player_back_armature", player},
+      {"explore/scene", "player_side_armature", player},
+      {"explore/scene", "explore_mask_armature", {"dark", "light"}},
+      {"explore/scene", "walk_tint_armature", {"move_able", "move_disable"}},
+      {"skills/effects", "state_poisoned_armature", {"default"}},
+      {"skills/effects", "state_magic_attack_down_armature", {"default"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.armature);
+    auto bundle = Open(c.package);
+    ASSERT_NE(bundle, nullptr);
+    auto data = bundle->LoadAsset<ArmatureData>(c.armature);
+    ASSERT_NE(data, nullptr);
+    for (auto& name : c.animations) {
+      SCOPED_TRACE(name);
+      const auto* anim = data->FindAnimation(name);
+      ASSERT_NE(anim, nullptr);
+      ASSERT_FALSE(anim->frames.empty());
+      for (auto& f : anim->frames) EXPECT_NE(data->FindSprite(f.sprite), nullptr) << f.sprite;
+      bool strikes = name.find("attack") != std::string::npos || name.find("skill") != std::string::npos;
+      bool hit = std::any_of(anim->events.begin(), anim->events.end(), [](auto& e) { return e.name == "hit"; });
+      EXPECT_EQ(hit, strikes);
+    }
+  }
+}
+
+TEST_F(ArtBuildTest, EverySoundDecodesAndIsAudible) {
+  auto paths = sound::SoundResourcePaths();
+  EXPECT_EQ(paths.size(), 38u);  // 36 distinct effect clips and two music loops
+  for (auto& path : paths) {
+    SCOPED_TRACE(path);
+    auto clip = engine::AudioClip::FromFile((out_ / "Resources" / (path + ".wav")).string());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->length(), 0.03);
+    EXPECT_LT(clip->length(), path.find("BGM/") != std::string::npos ? 60.0 : 3.0);
+    int peak = 0;
+    for (int16_t s : clip->data()) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 8000);
+  }
+}
+
+TEST_F(ArtBuildTest, SameInputsGiveTheSameBytes) {
+  fs::path again = fs::temp_directory_path() / ("quillmere-art-again-" + std::to_string(getpid()));
+  fs::remove_all(again);
+  std::vector<std::string> errors;
+  ASSERT_TRUE(art::BuildArt(kContent, again.string(), errors) && sound::BuildSounds(again.string(), errors));
+  size_t files = 0;
+  for (auto& e : fs::recursive_directory_iterator(out_)) {
+    if (!e.is_regular_file()) continue;
+    ++files;
+    fs::path twin = again / fs::relative(e.path(), out_);
+    ASSERT_TRUE(fs::exists(twin)) << twin;
+    EXPECT_TRUE(ReadAll(e.path()) == ReadAll(twin)) << twin;
+  }
+  EXPECT_GT(files, 50u);
+  fs::remove_all(again);
+}
+
+TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {
+  fs::path content = fs::temp_directory_path() / ("quillmere-art-bad-" + std::to_string(getpid()));
+  fs::remove_all(content);
+  fs::create_directories(content / "art");
+  std::ofstream(content / "art" / "art.json")
+      << R"({"mapIcons": {"outside": "floor:99,99", "garbled": "floor", "blank": "floor:31,29", "ok": "feat:1,8"}})";
+  std::vector<std::string> errors;
+  EXPECT_FALSE(art::BuildArt(content.string(), (content / "out").string(), errors));
+  for (std::string field : {"/mapIcons/outside", "/mapIcons/garbled", "/mapIcons/blank"})
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](auto& e) { return e.find(field) != std::string::npos; }))
+        << field;
+  EXPECT_TRUE(fs::exists(content / "out" / "AssetBundle" / "explore" / "mapicons" / "package.json"));
+  fs::remove_all(content);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Art and sound made at build time: the tile-sheet packages, painted interface sprites,
+// armatures and synthesised clips (tools/art, tools/sound).
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "tools/DataTool.h"
+#include "tools/art/ArtBuilder.h"
+#include "tools/sound/SoundBuilder.h"
+
+namespace Quillmere::tools {
+
+void BuildArtAndSounds(BuildContext& context) {
+  std::vector<std::string> errors;
+  std::error_code ec;
+  if (std::filesystem::exists(context.options.contentDir + "/art", ec))
+    art::BuildArt(context.options.contentDir, context.options.outDir, errors);
+  else
+    context.report.Warning("content/art", "/", "no art sources; no art packages made");
+  sound::BuildSounds(context.options.outDir, errors);
+  for (const std::string& e : errors) context.report.Error("content/art", "/", e);
+}
+
+void CheckSounds(CheckContext& context) {
+  engine::EngineConfig config;
+  config.readOnlyDataPath = context.outDir;
+  engine::Engine engine(config);
+  engine::Log::StartCapture();
+  for (const std::string& path : sound::SoundResourcePaths())
+    if (!engine::Resources::Load<engine::AudioClip>(path)) context.report.Error("Resources/" + path, "/", "missing or undecodable");
+  engine::Log::StopCapture();
+}
+
+}  // namespace Quillmere::tools
