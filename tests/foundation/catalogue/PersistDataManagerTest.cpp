@@ -190,6 +190,20 @@ TEST_F(PersistDataManagerTest, FileOnlyChangesLeaveThePlayerObjectAlone) {
   EXPECT_FALSE(DataHandler::FileExist(Data("PlayerData.json")));
 }
 
+TEST_F(PersistDataManagerTest, FailedSavesReportFalseAndKeepTheOldFile) {
+  WriteRecord(Template(2, 10), Data("PlayerData.json"));
+  std::string before = ReadFile(Data("PlayerData.json"));
+  MakePlayer()->totalGold = 500;
+  StringEncryption::isEncryptionOn = true;  // no key: encryption fails
+  EXPECT_FALSE(persist().SaveCompletePlayerData());
+  EXPECT_FALSE(persist().UpdateBuyGoldToPlayerDataFile());
+  EXPECT_EQ(ReadFile(Data("PlayerData.json")), before);
+
+  fs::remove_all(CommonData::persistDataPath());
+  EXPECT_FALSE(persist().SaveGameSettings());
+  EXPECT_FALSE(persist().ResetChatRecords());
+}
+
 TEST_F(PersistDataManagerTest, SavingNoRecordWritesAnEmptyFileAndResetsWriteFreshContent) {
   EXPECT_TRUE(persist().SaveCurrentMapEventsRecords());
   EXPECT_TRUE(persist().SaveCurrentMapMiniMapRecord());
