@@ -4,6 +4,8 @@
 #include "foundation/CommonData.h"
 #include "foundation/DataHandler.h"
 #include "foundation/GameManager.h"
+#include "foundation/MyResourceManager.h"
+#include "foundation/UIManager.h"
 #include "model/Skill.h"
 
 namespace Quillmere {
@@ -11,6 +13,15 @@ namespace Quillmere {
 namespace {
 
 // Appends every record of a list file to an empty list; a list that has elements is kept.
+void UnloadBundle(const std::string& bundleName) {
+  if (MyResourceManager* resources = MyResourceManager::Instance()) resources->UnloadAssetBundle(bundleName, true);
+}
+
+void RemoveCanvas(const std::string& canvasName) {
+  GameManager* gm = GameManager::Instance();
+  if (Quillmere::UIManager* ui = gm ? gm->UIManager.Get() : nullptr) ui->RemoveCanvasCache(canvasName);
+}
+
 template <class T>
 std::vector<T>& LoadListOnce(std::vector<T>& list, const std::string& file) {
   if (!list.empty()) return list;
@@ -190,6 +201,40 @@ void GameDataCenter::ReleaseDataWithName(GameDataType type) {
     case T::MapEventsRecords: mMapEventsRecords.clear(); break;
     case T::CurrentMapEventsRecord: mCurrentMapEventsRecord.reset(); break;
     case T::CurrentMapWordsRecord: mCurrentMapWordRecords.clear(); break;
+    case T::EquipmentSprites: UnloadBundle(CommonData::allEquipmentSpritesBundleName); break;
+    case T::ConsumablesSprites: UnloadBundle(CommonData::allConsumablesSpritesBundleName); break;
+    case T::SkillGemstoneSprites: UnloadBundle(CommonData::allPropertyGemstoneSpritesBundleName); break;
+    case T::SpecialItemSprites: UnloadBundle(CommonData::allSpecialItemSpritesBundleName); break;
+    case T::SkillScrollSprites: UnloadBundle(CommonData::allSkillScrollSpritesBundleName); break;
+    case T::MapSprites: UnloadBundle(CommonData::allMapSpritesBundleName); break;
+    case T::MiniMapSprites: UnloadBundle(CommonData::allMinimapSpritesBundleName); break;
+    case T::CharacterSprites: UnloadBundle(CommonData::allCharacterSpritesBundleName); break;
+    case T::SkillSprites: UnloadBundle(CommonData::allSkillSpritesBundleName); break;
+    case T::MapTileAtlas:
+      for (const std::string* bundle : {&CommonData::mapTileset_1_BundleName, &CommonData::mapTileset_2_BundleName,
+                                        &CommonData::mapTileset_3_BundleName, &CommonData::mapTileset_4_BundleName,
+                                        &CommonData::mapTileset_5_BundleName})
+        UnloadBundle(*bundle);
+      break;
+    case T::Skills: UnloadBundle(CommonData::allSkillsBundleName); break;
+    case T::Monsters: UnloadBundle(CommonData::allMonstersBundleName); break;
+    case T::MonstersUI: UnloadBundle(CommonData::allMonstersUIBundleName); break;
+    case T::NPCs: UnloadBundle(CommonData::allMapNpcBundleName); break;
+    case T::Effects: UnloadBundle(CommonData::allEffectsBundleName); break;
+    case T::ExploreScene:
+      RemoveCanvas("ExploreCanvas");
+      UnloadBundle(CommonData::exploreSceneBundleName);
+      break;
+    case T::BagCanvas: RemoveCanvas("BagCanvas"); break;
+    case T::NPCCanvas: RemoveCanvas("NPCCanvas"); break;
+    case T::ShareCanvas: RemoveCanvas("ShareCanvas"); break;
+    case T::SettingCanvas: RemoveCanvas("SettingCanvas"); break;
+    case T::RecordCanvas: RemoveCanvas("RecordCanvas"); break;
+    case T::HomeCanvas: RemoveCanvas("HomeCanvas"); break;
+    case T::LoadingCanvas: RemoveCanvas("LoadingCanvas"); break;
+    case T::GuideCanvas: RemoveCanvas("GuideCanvas"); break;
+    case T::PlayRecordCanvas: RemoveCanvas("PlayRecordCanvas"); break;
+    case T::UpdateDataCanvas: RemoveCanvas("UpdateDataCanvas"); break;
     default: break;
   }
 }
