@@ -1,9 +1,34 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/GameSettings.h"
+#include "foundation/VyrWord.h"
+#include "model/ConsumablesModel.h"
+#include "model/CurrentMapEventsRecord.h"
+#include "model/DiaryModel.h"
+#include "model/EquipmentModel.h"
+#include "model/MapEventsRecord.h"
+#include "model/MiniMapRecord.h"
+#include "model/MonsterData.h"
+#include "model/PlayRecord.h"
+#include "model/PropertyGemstoneModel.h"
+#include "model/Puzzle.h"
+#include "model/SkillScrollModel.h"
+#include "model/SpecialItemModel.h"
+#include "model/SpellItemModel.h"
+#include "model/VyrGameLevelData.h"
+#include "model/VyrMapData.h"
+#include "model/VyrNPC.h"
+#include "model/VyrNPCChatRecord.h"
+#include "model/VyrSentenceAndPoem.h"
 
 namespace Quillmere {
+
+class Item;
+class Skill;
 
 // The one cache of the game's read-only data and of the current run's records: each
 // kind is loaded on first use and kept until released by its data type. Created with
@@ -26,8 +51,85 @@ class GameDataCenter {
   void SetGameSettings(std::shared_ptr<GameSettings> settings) { mGameSettings = std::move(settings); }
   void LoadGameSettings();
 
+  // Cached lists from files: read when empty; a file that yields nothing (or an empty
+  // list) leaves the list empty and is read again at the next access.
+  std::vector<VyrGameLevelData>& gameLevelDatas();
+  // Reads the file on every call; a readable file replaces the list, an unreadable one keeps it.
+  void LoadGameLevelDatas();
+  std::vector<EquipmentModel>& allEquipmentModels();
+  void LoadEquipmentModels();
+  std::vector<ConsumablesModel>& allConsumablesModels();
+  void LoadConsumablesModels();
+  std::vector<PropertyGemstoneModel>& allPropertyGemstoneModels();
+  void LoadPropertyGemstoneModels();
+  std::vector<SkillScrollModel>& allSkillScrollModels();
+  void LoadAllSkillScrollModels();
+  std::vector<SpecialItemModel>& allSpecialItemModels();
+  void LoadAllSpecialItemModels();
+  std::vector<SpellItemModel>& allSpellItemModels();
+  void LoadAllSpellItemModels();
+  std::vector<VyrSentenceAndPoem>& allProverbs();
+  void LoadAllProverbs();
+  std::vector<Puzzle>& allPuzzles();
+  void LoadAllPuzzles();
+  std::vector<DiaryModel>& diaryModels();
+  void LoadDiaryModels();
+  std::vector<PlayRecord>& allPlayRecords();
+  void LoadPlayRecords();
+  std::vector<MonsterData>& monsterDatas();
+  void LoadMonstersData();
+  // Read only when the chat-record file exists.
+  std::vector<VyrNPCChatRecord>& chatRecords();
+  void LoadChatRecords();
+  // One record per map index; a file holding an empty list is first reset to fresh records.
+  std::vector<MapEventsRecord>& mapEventsRecords();
+  void LoadMapEventsRecords();
+
+  // Cached single records: read when none is cached (possibly none again).
+  std::shared_ptr<CurrentMapEventsRecord> currentMapEventsRecord();
+  void SetCurrentMapEventsRecord(std::shared_ptr<CurrentMapEventsRecord> record) {
+    mCurrentMapEventsRecord = std::move(record);
+  }
+  std::shared_ptr<MiniMapRecord> currentMapMiniMapRecord();
+  void SetCurrentMapMiniMapRecord(std::shared_ptr<MiniMapRecord> record) { mCurrentMapMiniMapRecord = std::move(record); }
+  // The words met on the current floor; null when the file yields nothing.
+  std::vector<VyrWord>* currentMapWordRecords();
+
+  // Files read on demand, not cached.
+  std::shared_ptr<VyrMapData> LoadMapDataOfLevel(int level);
+  std::shared_ptr<VyrNPC> LoadNpc(int npcId);
+
+  // Lookups: null (or none) when nothing matches.
+  const Puzzle* GetPuzzle(int puzzleId);
+  const DiaryModel* GetDiaryInLevel(int level);
+  std::optional<VyrSentenceAndPoem> GetARandomProverb();
+  static std::string GetMapTilesetSpriteBundleName(const std::string& tilesetImageName);
+
+  // Ascending skillId; equal ids keep their order.
+  static void SortSkillsById(std::vector<Skill*>& skills);
+
+  void ReleaseDataWithDataTypes(const std::vector<GameDataType>& dataTypes);
+  void ReleaseDataWithName(GameDataType type);
+
  private:
   std::shared_ptr<GameSettings> mGameSettings;
+  std::vector<VyrGameLevelData> mGameLevelDatas;
+  std::vector<EquipmentModel> mAllEquipmentModels;
+  std::vector<ConsumablesModel> mAllConsumablesModels;
+  std::vector<PropertyGemstoneModel> mAllPropertyGemstoneModels;
+  std::vector<SkillScrollModel> mAllSkillScrollModels;
+  std::vector<SpecialItemModel> mAllSpecialItemModels;
+  std::vector<SpellItemModel> mAllSpellItemModels;
+  std::vector<VyrSentenceAndPoem> mAllProverbs;
+  std::vector<Puzzle> mAllPuzzles;
+  std::vector<VyrNPCChatRecord> mChatRecords;
+  std::vector<MapEventsRecord> mMapEventsRecords;
+  std::vector<DiaryModel> mAllDiaryModels;
+  std::vector<PlayRecord> mAllPlayRecords;
+  std::shared_ptr<MiniMapRecord> mCurrentMapMiniMapRecord;
+  std::vector<VyrWord> mCurrentMapWordRecords;
+  std::vector<MonsterData> mAllMonstersData;
+  std::shared_ptr<CurrentMapEventsRecord> mCurrentMapEventsRecord;
 };
 
 }  // namespace Quillmere

@@ -9,10 +9,12 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DataHandler.h"
+#include "foundation/ui/FoundationComponents.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
 
@@ -125,6 +127,7 @@ void CheckPackages(CheckContext& context) {
   engine::EngineConfig config;
   config.readOnlyDataPath = context.outDir;
   engine::Engine engine(config);
+  RegisterFoundationComponents(engine.resources().components());
   engine::Log::StartCapture();
   const std::string root = context.outDir + "/AssetBundle/";
   auto manifestBundle = engine::AssetBundle::LoadFromFile(root + kManifestPackage);

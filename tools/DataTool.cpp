@@ -13,6 +13,7 @@ const std::vector<ContentKind>& ContentKinds() {
       {"art and sounds", &BuildArtAndSounds, &CheckSounds},
       {"packages", &BuildPackages, &CheckPackages},
       {"font", &BuildFont, &CheckFont},
+      {"levels", &BuildLevels, &CheckLevels},
   };
   return kinds;
 }
