@@ -105,6 +105,7 @@ void GameLoader::PersistData() {
   const std::string kept = KeptAsidePath();
   folderExisted_ = DataHandler::DirectoryExist(dataPath);
   checkData_ = CheckDataModel{};
+  writeBack_ = false;
   migrating_ = false;
 
   // A whole kept-aside set is an unfinished migration unless the version was recorded.
@@ -114,7 +115,7 @@ void GameLoader::PersistData() {
     if (folderExisted_ && marker && !(info && !IsVersionChange(info->currentVersion, BuildVersion()))) {
       engine::Log::Info(kept + ": finishing the data update of an earlier start");
       ReadKeptSet(marker->versionUpdate);
-      migrating_ = true;
+      writeBack_ = migrating_ = true;
       engine::StartRoutine(this, CopyDataForPersist(true));
       return;
     }
@@ -143,6 +144,7 @@ void GameLoader::PersistData() {
     engine::StartRoutine(this, CopyDataForPersist(false));
     return;
   }
+  writeBack_ = folderExisted_;
   if (folderExisted_ && player) {
     if (!KeepSavesAside(versionUpdate)) {
       engine::Log::Error(kept + ": the saves could not be kept aside; the data folder is left as it is");
@@ -256,7 +258,7 @@ void GameLoader::OnCopyFinished() {
   bool finished = true;
   if (!folderExisted_) {
     OnNewInstall();
-  } else if (migrating_) {
+  } else if (writeBack_) {
     if (GameManager* gm = GameManager::Instance()) gm->persistDataManager->versionUpdateWhenLoad = true;
     finished = OnVersionUpdate();
     if (halted_) return;

@@ -94,6 +94,9 @@ class GameLoader : public engine::Component {
 
   CheckDataModel checkData_;
   bool folderExisted_ = false;
+  // The copy's end writes old saves back (a version change or missing files).
+  bool writeBack_ = false;
+  // The write-back reads a kept-aside set.
   bool migrating_ = false;
   bool halted_ = false;
 };

@@ -1,32 +1,107 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ApplicationInfo.h"
-#include "foundation/CommonData.h"
-#include "foundation/DataHandler.h"
-#include "foundation/GameLoader.h"
-#include "foundation/GameManager.h"
-#include "foundation/VyrFillBar.h"
+#include <set>
+
+#include "engine/core/Engine.h"
 #include "foundation/UpdateDataViewController.h"
 #include "model/Player.h"
-#include "model/PlayerData.h"
-#include "tests/game_harness/ScenarioHarness.h"
+#include "model/ShortDate.h"
+#include "tests/scenario/StartUpFixture.h"
 
 using namespace Quillmere;
-using testing_support::ScenarioTest;
 
+namespace testing_support {
 namespace {
 
-class StartUpTest : public ScenarioTest {};
+// The shipped data set in copy order, level and character files expanded.
+std::vector<std::string> ShippedOrder() {
+  std::vector<std::string> files;
+  for (const KVPair& entry : CommonData::originDataArr()) {
+    if (entry.key == "Level") {
+      for (int n = 0; n <= 50; ++n) files.push_back("/Data/MapData/Level_" + std::to_string(n) + ".json");
+    } else if (entry.key == "NPC") {
+      for (int n = 0; n <= 12; ++n) files.push_back("/Data/NPCs/NPC_" + std::to_string(n) + ".json");
+    } else {
+      files.push_back(entry.value);
+    }
+  }
+  return files;
+}
 
-TEST_F(StartUpTest, AFreshInstallReachesHome) {
+TEST_F(StartUpTest, AFreshInstallCopiesOneFilePerFrameInShippedOrderThenRecordsTheInstall) {
+  const std::vector<std::string> expected = ShippedOrder();
+  ASSERT_EQ(expected.size(), 86u);
+  std::vector<std::string> order;
+  std::set<std::string> seen;
+  Boot();
+  for (int frame = 0; frame < 400 && !loader()->dataReady; ++frame) {
+    int appeared = 0;
+    for (const std::string& file : expected)
+      if (!seen.count(file) && FileExists(WritablePath(file))) {
+        seen.insert(file);
+        order.push_back(file);
+        ++appeared;
+      }
+    EXPECT_LE(appeared, 1) << "frame " << frame;
+    Step();
+  }
+  ASSERT_TRUE(loader()->dataReady);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(order.back(), "/Data/ApplicationInfo.json");
+
+  std::string playerText = ReadFile(DataPath("/PlayerData.json"));
+  ASSERT_FALSE(playerText.empty());
+  EXPECT_NE(playerText.front(), '{') << "the player file is written encrypted";
+  auto player = SavedPlayer();
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->currentExploreStartDateString, TodayText());
+  EXPECT_EQ(Player::mainPlayer()->currentExploreStartDateString, TodayText());
+  EXPECT_EQ(SavedSettings()->installDateString, TodayText());
+  EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, 1.0f);
+  EXPECT_FALSE(VersionUpdateWhenLoad());
+}
+
+TEST_F(StartUpTest, ASecondStartCopiesNothingAndLoadsAtOnce) {
   ASSERT_TRUE(BootToHome());
-  EXPECT_TRUE(FileExists(DataPath("/ApplicationInfo.json")));
-  EXPECT_TRUE(loader()->dataReady);
+  WriteFile(DataPath("/DiaryData.json"), R"({"Items":[]})");
+  std::string player = ReadFile(DataPath("/PlayerData.json"));
+  Restart();
+  ASSERT_TRUE(StepUntil([&] { return loader()->dataReady; }, 0.2));
+  EXPECT_EQ(ReadFile(DataPath("/DiaryData.json")), R"({"Items":[]})");
+  EXPECT_EQ(ReadFile(DataPath("/PlayerData.json")), player);
+  EXPECT_FALSE(VersionUpdateWhenLoad());
+  EXPECT_TRUE(StepUntil([] { return IsShown("HomeCanvas") && !engine::Find("UpdateDataCanvas"); }));
+}
+
+TEST_F(StartUpTest, TheBarWaitsForTheLoadedPlayerAndHomeOpensOnlyAfterwards) {
+  Boot();
+  VyrFillBar* bar = nullptr;
+  std::vector<int> values;
+  double readyAt = -1, sixtyAt = -1, homeAt = -1, hundredAt = -1, removedAt = -1;
+  for (int frame = 0; frame < 600 && removedAt < 0; ++frame) {
+    double now = engine().clock().realtimeSinceStartup;
+    engine::GameObject* update = Screen("UpdateDataCanvas");
+    if (!bar && update) bar = update->GetComponent<UpdateDataViewController>()->loadingBar.Get();
+    if (bar && (values.empty() || values.back() != bar->value())) {
+      values.push_back(bar->value());
+      if (bar->value() == 60) sixtyAt = now;
+      if (bar->value() == 100) hundredAt = now;
+    }
+    if (readyAt < 0 && loader()->dataReady) readyAt = now;
+    if (homeAt < 0 && engine::Find("HomeCanvas")) homeAt = now;
+    if (bar && !update && removedAt < 0) removedAt = now;
+    if (sixtyAt >= 0) EXPECT_GE(readyAt, 0) << "60 is shown only once the player is loaded";
+    if (homeAt >= 0) EXPECT_GE(readyAt, 0) << "home is asked for only after the player is loaded";
+    Step();
+  }
+  EXPECT_EQ(values, (std::vector<int>{0, 10, 60, 100}));
+  ASSERT_GE(homeAt, 0);
+  EXPECT_GE(homeAt - sixtyAt, 1.6 - 1e-6);
+  EXPECT_GE(hundredAt, homeAt);
+  EXPECT_GE(removedAt - hundredAt, 1.0 - 1e-6);
+  EXPECT_TRUE(IsShown("HomeCanvas"));
+  EXPECT_NE(engine::Find("CanvasContainer/HomeCanvas"), nullptr);
 }
 
 }  // namespace
-#include "engine/core/Log.h"
-TEST_F(StartUpTest, Debug) {
-  BootToHome();
-  for (auto& e : engine::Log::Captured()) printf("%s\n", e.message.c_str());
-}
+}  // namespace testing_support
