@@ -255,29 +255,32 @@ engine::Routine GameLoader::CopyDataForPersist(bool skipApplicationInfo) {
 }
 
 void GameLoader::OnCopyFinished() {
+  GameManager* gm = GameManager::Instance();
+  // Settings read before the copy (the music reads the volume) are not the copied ones.
+  if (gm) gm->gameDataCenter->SetGameSettings(nullptr);
   bool finished = true;
   if (!folderExisted_) {
     OnNewInstall();
   } else if (writeBack_) {
-    if (GameManager* gm = GameManager::Instance()) gm->persistDataManager->versionUpdateWhenLoad = true;
+    if (gm) gm->persistDataManager->versionUpdateWhenLoad = true;
     finished = OnVersionUpdate();
     if (halted_) return;
   }
-  if (GameManager* gm = GameManager::Instance()) {
-    gm->gameDataCenter->gameSettings().installDateString = ShortDate::TodayString();
-    gm->persistDataManager->SaveGameSettings();
-  }
+  SaveInstallDate();
   if (migrating_ && finished) DataHandler::DeleteDirectory(KeptAsidePath());
   engine::StartRoutine(this, InitData());
 }
 
-void GameLoader::OnNewInstall() {
-  const std::string today = ShortDate::TodayString();
-  GameManager* gm = GameManager::Instance();
-  if (gm) {
-    gm->gameDataCenter->gameSettings().installDateString = today;
+void GameLoader::SaveInstallDate() {
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->gameDataCenter->gameSettings().installDateString = ShortDate::TodayString();
     gm->persistDataManager->SaveGameSettings();
   }
+}
+
+void GameLoader::OnNewInstall() {
+  const std::string today = ShortDate::TodayString();
+  SaveInstallDate();
   if (Player* player = Player::mainPlayer()) player->currentExploreStartDateString = today;
   std::shared_ptr<PlayerData> record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath());
   if (record) {
@@ -289,7 +292,6 @@ void GameLoader::OnNewInstall() {
 
 bool GameLoader::OnVersionUpdate() {
   const CheckDataModel& c = checkData_;
-  const std::string data = CommonData::persistDataPath();
   if (c.chatRecords && !c.chatRecords->empty()) DataHandler::SaveInstanceListToFile(*c.chatRecords, CommonData::chatRecordsFilePath());
   if (c.mapEventsRecords && !c.mapEventsRecords->empty())
     DataHandler::SaveInstanceListToFile(*c.mapEventsRecords, CommonData::mapEventsRecordFilePath());
@@ -316,6 +318,7 @@ bool GameLoader::OnVersionUpdate() {
     if (!DataHandler::SaveInstanceDataToFile(c.playerData.get(), CommonData::playerDataFilePath(), true)) return false;
   }
   if (Halt(Stage::PlayerSaved)) return false;
+  SaveInstallDate();
   RecordVersion();
   return !Halt(Stage::VersionRecorded);
 }

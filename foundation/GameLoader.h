@@ -82,6 +82,8 @@ class GameLoader : public engine::Component {
   bool UpdateWordsDataBase(MySQLiteHelper& helper);
   void MigratePlayerRecord(PlayerData& record, WordType wordType);
   void RecordVersion();
+  // Today becomes the install date of the catalogue's settings, saved.
+  void SaveInstallDate();
   engine::Routine InitData();
   void LoadDatas();
 
