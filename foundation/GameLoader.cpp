@@ -112,10 +112,10 @@ void GameLoader::PersistData() {
   if (DataHandler::FileExist(kept + kMarkerFile)) {
     auto marker = DataHandler::LoadDataToSingleModelWithPath<KeptAsideMarker>(kept + kMarkerFile);
     ApplicationInfo* info = ApplicationInfo::Instance();
-    if (folderExisted_ && marker && !(info && !IsVersionChange(info->currentVersion, BuildVersion()))) {
+    if (marker && !(info && !IsVersionChange(info->currentVersion, BuildVersion()))) {
       engine::Log::Info(kept + ": finishing the data update of an earlier start");
       ReadKeptSet(marker->versionUpdate);
-      writeBack_ = migrating_ = true;
+      folderExisted_ = writeBack_ = migrating_ = true;
       engine::StartRoutine(this, CopyDataForPersist(true));
       return;
     }

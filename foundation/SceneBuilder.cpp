@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/GameLoader.h"
@@ -46,6 +47,9 @@ void SceneBuilder::Build(engine::Engine& engine) {
   RegisterFoundationComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeStandIn>();
+
+  engine::Platform& platform = engine.platform();
+  platform.AddLowMemoryListener([&platform] { platform.UnloadUnusedAssets(); });
 
   BuildSettings build = BuildSettings::Load();
   StringEncryption::SetKey(build.cipherKey);

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
 #include "foundation/UpdateDataViewController.h"
 #include "model/Player.h"
 #include "model/ShortDate.h"
@@ -101,6 +103,21 @@ TEST_F(StartUpTest, TheBarWaitsForTheLoadedPlayerAndHomeOpensOnlyAfterwards) {
   EXPECT_GE(removedAt - hundredAt, 1.0 - 1e-6);
   EXPECT_TRUE(IsShown("HomeCanvas"));
   EXPECT_NE(engine::Find("CanvasContainer/HomeCanvas"), nullptr);
+}
+
+TEST_F(StartUpTest, HomeShowsTheNoNetworkHintOnlyWithoutReachability) {
+  for (auto reachability : {engine::NetworkReachability::NotReachable, engine::NetworkReachability::ReachableViaLocalAreaNetwork}) {
+    SCOPED_TRACE(static_cast<int>(reachability));
+    TearDown();
+    SetUp();
+    engine().platform().headless()->SetReachability(reachability);
+    engine::Time::SetTimeScale(0.5f);
+    ASSERT_TRUE(BootToHome(60));
+    engine::GameObject* hint = Screen("HomeCanvas")->FindChild("NoNetHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->activeSelf(), reachability == engine::NetworkReachability::NotReachable);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f) << "home runs game time again";
+  }
 }
 
 }  // namespace
