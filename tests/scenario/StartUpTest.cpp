@@ -77,13 +77,17 @@ TEST_F(StartUpTest, ASecondStartCopiesNothingAndLoadsAtOnce) {
 
 TEST_F(StartUpTest, TheBarWaitsForTheLoadedPlayerAndHomeOpensOnlyAfterwards) {
   Boot();
-  VyrFillBar* bar = nullptr;
+  engine::Handle<VyrFillBar> bar;
+  bool sawBar = false;
   std::vector<int> values;
   double readyAt = -1, sixtyAt = -1, homeAt = -1, hundredAt = -1, removedAt = -1;
   for (int frame = 0; frame < 600 && removedAt < 0; ++frame) {
     double now = engine().clock().realtimeSinceStartup;
     engine::GameObject* update = Screen("UpdateDataCanvas");
-    if (!bar && update) bar = update->GetComponent<UpdateDataViewController>()->loadingBar.Get();
+    if (!sawBar && update) {
+      bar = update->GetComponent<UpdateDataViewController>()->loadingBar.Get();
+      sawBar = bar.Get() != nullptr;
+    }
     if (bar && (values.empty() || values.back() != bar->value())) {
       values.push_back(bar->value());
       if (bar->value() == 60) sixtyAt = now;
@@ -91,7 +95,7 @@ TEST_F(StartUpTest, TheBarWaitsForTheLoadedPlayerAndHomeOpensOnlyAfterwards) {
     }
     if (readyAt < 0 && loader()->dataReady) readyAt = now;
     if (homeAt < 0 && engine::Find("HomeCanvas")) homeAt = now;
-    if (bar && !update && removedAt < 0) removedAt = now;
+    if (sawBar && !update && removedAt < 0) removedAt = now;
     if (sixtyAt >= 0) EXPECT_GE(readyAt, 0) << "60 is shown only once the player is loaded";
     if (homeAt >= 0) EXPECT_GE(readyAt, 0) << "home is asked for only after the player is loaded";
     Step();
