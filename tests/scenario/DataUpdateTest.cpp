@@ -68,7 +68,7 @@ class DataUpdateTest : public StartUpTest {
     EXPECT_FLOAT_EQ(settings->systemVolume, 0.9f);
     EXPECT_EQ(settings->wordType, WordType::Medium);
     EXPECT_EQ(settings->installDateString, TodayText());
-    EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, 1.0f);
+    EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, BuildVersion());
     EXPECT_EQ(WordDb("SELECT learnedTimes || ',' || ungraspTimes || ',' || isFamiliar FROM MEDIUM WHERE spell IN ('" +
                      words_[0] + "','" + words_[1] + "')"),
               (std::vector<std::string>{"3,1,1", "3,1,1"}));
@@ -151,7 +151,7 @@ TEST_F(DataUpdateTest, AMissingLevelFileCopiesEverythingAndWritesBackOnlyThePlay
   EXPECT_FLOAT_EQ(SavedSettings()->systemVolume, 0.5f);
   EXPECT_EQ(ReadFile(DataPath("/MapEventsRecord.json")), ReadFile(ShippedPath("/MapEventsRecord.json")));
   EXPECT_TRUE(VersionUpdateWhenLoad());
-  EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, 1.0f);
+  EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, BuildVersion());
 }
 
 TEST_F(DataUpdateTest, TheForceRecopySwitchReplacesACurrentFolderWithTheShippedSet) {

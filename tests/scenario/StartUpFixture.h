@@ -40,6 +40,7 @@ class StartUpTest : public ScenarioTest {
   std::shared_ptr<Quillmere::ApplicationInfo> SavedInfo() {
     return Quillmere::DataHandler::LoadDataToSingleModelWithPath<Quillmere::ApplicationInfo>(DataPath("/ApplicationInfo.json"));
   }
+  static float BuildVersion() { return Quillmere::GameManager::Instance()->currentVersion; }
   bool VersionUpdateWhenLoad() {
     Quillmere::GameManager* gm = Quillmere::GameManager::Instance();
     return gm && gm->persistDataManager->versionUpdateWhenLoad;

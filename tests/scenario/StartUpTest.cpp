@@ -59,7 +59,7 @@ TEST_F(StartUpTest, AFreshInstallCopiesOneFilePerFrameInShippedOrderThenRecordsT
   EXPECT_EQ(player->currentExploreStartDateString, TodayText());
   EXPECT_EQ(Player::mainPlayer()->currentExploreStartDateString, TodayText());
   EXPECT_EQ(SavedSettings()->installDateString, TodayText());
-  EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, 1.0f);
+  EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, BuildVersion());
   EXPECT_FALSE(VersionUpdateWhenLoad());
 }
 
