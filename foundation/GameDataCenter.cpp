@@ -6,7 +6,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/MyResourceManager.h"
 #include "foundation/UIManager.h"
-#include "model/Skill.h"
+#include "battle/Skill.h"
 
 namespace Quillmere {
 
