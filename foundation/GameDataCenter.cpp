@@ -5,6 +5,7 @@
 #include "foundation/DataHandler.h"
 #include "foundation/GameManager.h"
 #include "foundation/MyResourceManager.h"
+#include "foundation/TransformManager.h"
 #include "foundation/UIManager.h"
 #include "battle/Skill.h"
 
@@ -12,7 +13,6 @@ namespace Quillmere {
 
 namespace {
 
-// Appends every record of a list file to an empty list; a list that has elements is kept.
 void UnloadBundle(const std::string& bundleName) {
   if (MyResourceManager* resources = MyResourceManager::Instance()) resources->UnloadAssetBundle(bundleName, true);
 }
@@ -21,6 +21,9 @@ void RemoveCanvas(const std::string& canvasName) {
   GameManager* gm = GameManager::Instance();
   if (Quillmere::UIManager* ui = gm ? gm->UIManager.Get() : nullptr) ui->RemoveCanvasCache(canvasName);
 }
+
+// Appends every record of a list file to an empty list; a list that has elements is kept.
+void DestroyHolder(const std::string& name) { TransformManager::DestroyTransfromWithName(name); }
 
 template <class T>
 std::vector<T>& LoadListOnce(std::vector<T>& list, const std::string& file) {
@@ -201,26 +204,52 @@ void GameDataCenter::ReleaseDataWithName(GameDataType type) {
     case T::MapEventsRecords: mMapEventsRecords.clear(); break;
     case T::CurrentMapEventsRecord: mCurrentMapEventsRecord.reset(); break;
     case T::CurrentMapWordsRecord: mCurrentMapWordRecords.clear(); break;
-    case T::EquipmentSprites: UnloadBundle(CommonData::allEquipmentSpritesBundleName); break;
-    case T::ConsumablesSprites: UnloadBundle(CommonData::allConsumablesSpritesBundleName); break;
-    case T::SkillGemstoneSprites: UnloadBundle(CommonData::allPropertyGemstoneSpritesBundleName); break;
-    case T::SpecialItemSprites: UnloadBundle(CommonData::allSpecialItemSpritesBundleName); break;
-    case T::SkillScrollSprites: UnloadBundle(CommonData::allSkillScrollSpritesBundleName); break;
-    case T::MapSprites: UnloadBundle(CommonData::allMapSpritesBundleName); break;
-    case T::MiniMapSprites: UnloadBundle(CommonData::allMinimapSpritesBundleName); break;
-    case T::CharacterSprites: UnloadBundle(CommonData::allCharacterSpritesBundleName); break;
-    case T::SkillSprites: UnloadBundle(CommonData::allSkillSpritesBundleName); break;
+    case T::EquipmentSprites:
+      mAllEquipmentSprites.clear();
+      UnloadBundle(CommonData::allEquipmentSpritesBundleName); break;
+    case T::ConsumablesSprites:
+      mAllConsumablesSprites.clear();
+      UnloadBundle(CommonData::allConsumablesSpritesBundleName); break;
+    case T::SkillGemstoneSprites:
+      mAllPropertyGemstoneSprites.clear();
+      UnloadBundle(CommonData::allPropertyGemstoneSpritesBundleName); break;
+    case T::SpecialItemSprites:
+      mAllSpecialItemSprites.clear();
+      UnloadBundle(CommonData::allSpecialItemSpritesBundleName); break;
+    case T::SkillScrollSprites:
+      mAllSkillScrollSprites.clear();
+      UnloadBundle(CommonData::allSkillScrollSpritesBundleName); break;
+    case T::MapSprites:
+      mAllMapSprites.clear();
+      UnloadBundle(CommonData::allMapSpritesBundleName); break;
+    case T::MiniMapSprites:
+      mAllMinimapSprites.clear();
+      UnloadBundle(CommonData::allMinimapSpritesBundleName); break;
+    case T::CharacterSprites:
+      mAllCharacterSprites.clear();
+      UnloadBundle(CommonData::allCharacterSpritesBundleName); break;
+    case T::SkillSprites:
+      mAllSkillSprites.clear();
+      UnloadBundle(CommonData::allSkillSpritesBundleName); break;
     case T::MapTileAtlas:
       for (const std::string* bundle : {&CommonData::mapTileset_1_BundleName, &CommonData::mapTileset_2_BundleName,
                                         &CommonData::mapTileset_3_BundleName, &CommonData::mapTileset_4_BundleName,
                                         &CommonData::mapTileset_5_BundleName})
         UnloadBundle(*bundle);
       break;
-    case T::Skills: UnloadBundle(CommonData::allSkillsBundleName); break;
+    case T::Skills:
+      mAllSkills.clear();
+      DestroyHolder("AllSkills");
+      UnloadBundle(CommonData::allSkillsBundleName);
+      break;
     case T::Monsters: UnloadBundle(CommonData::allMonstersBundleName); break;
     case T::MonstersUI: UnloadBundle(CommonData::allMonstersUIBundleName); break;
     case T::NPCs: UnloadBundle(CommonData::allMapNpcBundleName); break;
-    case T::Effects: UnloadBundle(CommonData::allEffectsBundleName); break;
+    case T::Effects:
+      mAllEffects.clear();
+      DestroyHolder("AllEffects");
+      UnloadBundle(CommonData::allEffectsBundleName);
+      break;
     case T::ExploreScene:
       RemoveCanvas("ExploreCanvas");
       UnloadBundle(CommonData::exploreSceneBundleName);

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "explore/EffectAnim.h"
 #include "foundation/GameSettings.h"
 #include "foundation/VyrWord.h"
 #include "model/ConsumablesModel.h"
@@ -108,6 +111,42 @@ class GameDataCenter {
   // Ascending skillId; equal ids keep their order.
   static void SortSkillsById(std::vector<Skill*>& skills);
 
+  // Sprites of the icon, map, letter and skill packages, loaded whole when empty.
+  using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
+  const Sprites& allEquipmentSprites();
+  void LoadAllEquipmentSprites();
+  const Sprites& allConsumablesSprites();
+  void LoadAllConsumablesSprites();
+  const Sprites& allPropertyGemstoneSprites();
+  void LoadAllPropertyGemstoneSprites();
+  const Sprites& allSkillScrollSprites();
+  void LoadAllSkillScrollSprites();
+  const Sprites& allSpecialItemSprites();
+  void LoadAllSpecialItemSprites();
+  const Sprites& allMapSprites();
+  const Sprites& allMiniMapSprites();
+  const Sprites& allCharacterSprites();
+  const Sprites& allSkillSprites();
+  // The icon of an item's kind named like its spriteName; null for a spell item or no match.
+  std::shared_ptr<engine::Sprite> GetGameItemSprite(const Item& item);
+  // The first sprite of that name among the equipment, consumable and gemstone icons.
+  std::shared_ptr<engine::Sprite> GetGameItemSprite(const std::string& spriteName);
+  // Keeps only the named tile set's package loaded and returns all its sprites (not cached).
+  Sprites GetMapTileSpritesFrom(const std::string& mapTileName);
+
+  // Skill and effect templates, instantiated once under "AllSkills" / "AllEffects".
+  std::vector<Skill*> allSkills();
+  void LoadAllSkills();
+  std::vector<EffectAnim*> allEffects();
+  void LoadAllEffects();
+  // A fresh copy of the named template of the monsters, monster-picture or character
+  // package, named like it; null when the package has no such template.
+  engine::GameObject* LoadMonster(const std::string& monsterName);
+  engine::GameObject* LoadMonsterUI(const std::string& monsterUIName);
+  engine::GameObject* LoadMapNpc(const std::string& npcName);
+  // What the first frames of exploration need: equipment models and icons, skills, effects.
+  void InitExplorePrepareGameData();
+
   void ReleaseDataWithDataTypes(const std::vector<GameDataType>& dataTypes);
   void ReleaseDataWithName(GameDataType type);
 
@@ -130,6 +169,10 @@ class GameDataCenter {
   std::vector<VyrWord> mCurrentMapWordRecords;
   std::vector<MonsterData> mAllMonstersData;
   std::shared_ptr<CurrentMapEventsRecord> mCurrentMapEventsRecord;
+  Sprites mAllEquipmentSprites, mAllConsumablesSprites, mAllPropertyGemstoneSprites, mAllSkillScrollSprites,
+      mAllSpecialItemSprites, mAllMapSprites, mAllMinimapSprites, mAllCharacterSprites, mAllSkillSprites;
+  std::vector<engine::Handle<Skill>> mAllSkills;
+  std::vector<engine::Handle<EffectAnim>> mAllEffects;
 };
 
 }  // namespace Quillmere

@@ -211,13 +211,14 @@ void PersistDataManager::ResetPlayerDataToOriginal() {
 PlayerData PersistDataManager::NewGameBaseRecord() {
   PlayerData d;
   d.agentLevel = 1;
-  d.originalMaxHealth = d.maxHealth = d.health = 100;
-  d.originalMaxMana = d.maxMana = d.mana = 20;
-  d.originalAttack = d.attack = 10;
-  d.originalMagicAttack = d.magicAttack = 10;
+  // The new-game base the shipped template also holds.
+  d.originalMaxHealth = d.maxHealth = d.health = 800;
+  d.originalMaxMana = d.maxMana = d.mana = 100;
+  d.originalAttack = d.attack = 5;
+  d.originalMagicAttack = d.magicAttack = 5;
   d.originalArmor = d.armor = 5;
   d.originalMagicResist = d.magicResist = 5;
-  d.originalMoveSpeed = d.moveSpeed = 50;
+  d.originalMoveSpeed = d.moveSpeed = 20;
   d.originalPhysicalHurtScaler = d.physicalHurtScaler = 1;
   d.originalMagicalHurtScaler = d.magicalHurtScaler = 1;
   d.originalCritHurtScaler = d.critHurtScaler = 1.5f;

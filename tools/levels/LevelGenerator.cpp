@@ -169,7 +169,7 @@ class FloorBuilder {
     for (int facing = 0; arrival && facing < 4; ++facing)
       if (FloorText::Step(*exit, facing, layout_.columns(), layout_.rows()) == arrival) events_[exitIndex].properties[0].value = std::to_string(facing);
     std::vector<int> floors = FloorCheck::DealtFloors(mapIndex_);
-    if (std::any_of(floors.begin(), floors.end(), &VyrGameLevelData::IsBossLevel))
+    if (std::any_of(floors.begin(), floors.end(), [](int floor) { return VyrGameLevelData::IsBossLevel(floor); }))
       Place("boss", {{"canMove", "false"}, {"pairEventPos", Text(*exit)}}, Neighbours(*exit));
   }
 
