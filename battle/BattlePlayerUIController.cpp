@@ -2,6 +2,6 @@
 
 namespace Quillmere {
 
-void BattlePlayerUIController::ShowLevelUpPlane() { mLevelUpPlaneShown = true; }
+void BattlePlayerUIController::ShowLevelUpPlane() {}
 
 }  // namespace Quillmere

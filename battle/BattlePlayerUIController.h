@@ -11,11 +11,6 @@ class BattlePlayerUIController : public engine::Component {
  public:
   // Opens the plane where the player picks the property to raise.
   void ShowLevelUpPlane();
-
-  bool isLevelUpPlaneShown() const { return mLevelUpPlaneShown; }
-
- private:
-  bool mLevelUpPlaneShown = false;
 };
 
 }  // namespace Quillmere
