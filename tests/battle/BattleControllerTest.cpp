@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,15 @@ TEST_F(BattleControllerTest, HurtOfZeroCountsAsOneAndHealthStaysInRange) {
 
 TEST_F(BattleControllerTest, HurtTextsFlyAwayFromTheFacing) {
   struct Case {
-    void (BattleAgentController::*turn)(bool);
+    std::function<void()> turn;
     MyTowards reversed;
   };
-  for (Case c : std::vector<Case>{{&BattleAgentController::TowardsRight, MyTowards::Left},
-                                  {&BattleAgentController::TowardsLeft, MyTowards::Right},
-                                  {&BattleAgentController::TowardsUp, MyTowards::Right},
-                                  {&BattleAgentController::TowardsDown, MyTowards::Right}}) {
-    (monster->*c.turn)(false);
+  std::vector<Case> cases = {{[&] { monster->TowardsRight(); }, MyTowards::Left},
+                             {[&] { monster->TowardsLeft(); }, MyTowards::Right},
+                             {[&] { monster->TowardsUp(); }, MyTowards::Right},
+                             {[&] { monster->TowardsDown(); }, MyTowards::Right}};
+  for (const Case& c : cases) {
+    c.turn();
     SCOPED_TRACE(static_cast<int>(monster->towards));
     EXPECT_EQ(monster->GetReversedTowards(), c.reversed);
   }
