@@ -14,6 +14,7 @@ const std::vector<ContentKind>& ContentKinds() {
       {"packages", &BuildPackages, &CheckPackages},
       {"font", &BuildFont, &CheckFont},
       {"levels", &BuildLevels, &CheckLevels},
+      {"tables", &BuildTables, &CheckTables},
   };
   return kinds;
 }

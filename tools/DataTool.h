@@ -61,5 +61,7 @@ void BuildFont(BuildContext& context);
 void CheckFont(CheckContext& context);
 void BuildLevels(BuildContext& context);
 void CheckLevels(CheckContext& context);
+void BuildTables(BuildContext& context);
+void CheckTables(CheckContext& context);
 
 }  // namespace Quillmere::tools
