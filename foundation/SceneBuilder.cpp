@@ -1,5 +1,6 @@
 #include "foundation/SceneBuilder.h"
 
+#include "battle/BattlePlayerController.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "foundation/ui/FoundationComponents.h"
 #include "model/Player.h"
 #include "shell/HomeStandIn.h"
+#include "words/PronounceManager.h"
 
 namespace Quillmere {
 
@@ -34,9 +36,11 @@ void BuildServiceRoot(engine::Scene& scene, float dataVersion) {
   sound->pronunciationAS = AddSource(scene, root, "PronunciationAudioSource");
   for (int i = 0; i < kEffectSources; ++i) sound->audioSourceList.emplace_back(AddSource(scene, root, "EffectAudioSource"));
   auto* ui = root->AddComponent<UIManager>();
+  auto* pronounce = root->AddComponent<PronounceManager>();
   auto* manager = root->AddComponent<GameManager>();
   manager->soundManager = sound;
   manager->UIManager = ui;
+  manager->pronounceManager = pronounce;
   manager->currentVersion = dataVersion;
 }
 
@@ -59,7 +63,7 @@ void SceneBuilder::Build(engine::Engine& engine) {
   scene.CreateGameObject("CanvasContainer");
   engine::GameObject* player = scene.CreateGameObject("Player");
   player->AddComponent<Player>();
-  scene.CreateGameObject("BattlePlayer", player);
+  scene.CreateGameObject("BattlePlayer", player)->AddComponent<BattlePlayerController>();
 
   engine::GameObject* camera = scene.CreateGameObject("Main Camera");
   camera->SetTag("MainCamera");

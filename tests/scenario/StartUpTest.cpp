@@ -5,6 +5,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "battle/BattlePlayerController.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/SoundManager.h"
+#include "foundation/UIManager.h"
+#include "words/PronounceManager.h"
+#include "foundation/StringEncryption.h"
 #include "foundation/UpdateDataViewController.h"
 #include "model/Player.h"
 #include "model/ShortDate.h"
@@ -28,6 +35,23 @@ std::vector<std::string> ShippedOrder() {
     }
   }
   return files;
+}
+
+TEST_F(StartUpTest, TheSceneOffersItsServicesByNameBeforeTheFirstFrame) {
+  SceneBuilder::Build(engine());
+  GameManager* gm = GameManager::Instance();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_TRUE(gm->soundManager && gm->UIManager && gm->pronounceManager);
+  EXPECT_FLOAT_EQ(gm->currentVersion, BuildSettings::Load().dataVersion);
+  EXPECT_TRUE(StringEncryption::HasKey());
+  EXPECT_TRUE(StringEncryption::isEncryptionOn);
+  EXPECT_NE(Player::mainPlayer(), nullptr);
+  engine::GameObject* battlePlayer = engine::Find("Player/BattlePlayer");
+  ASSERT_NE(battlePlayer, nullptr);
+  EXPECT_NE(battlePlayer->GetComponent<BattlePlayerController>(), nullptr);
+  EXPECT_NE(engine::Find("CanvasContainer"), nullptr);
+  EXPECT_NE(loader(), nullptr);
+  EXPECT_FALSE(loader()->dataReady);
 }
 
 TEST_F(StartUpTest, AFreshInstallCopiesOneFilePerFrameInShippedOrderThenRecordsTheInstall) {
