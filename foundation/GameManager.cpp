@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/SoundManager.h"
 #include "foundation/StaticReset.h"
+#include "model/CatalogueDataSource.h"
 
 namespace Quillmere {
 
@@ -21,6 +22,7 @@ GameManager* GameManager::Instance() {
   if (!gm) return nullptr;
   gm->gameDataCenter = std::make_shared<GameDataCenter>();
   gm->persistDataManager = std::make_shared<PersistDataManager>();
+  ModelDataSource::Install(std::make_unique<CatalogueDataSource>(gm->gameDataCenter));
   Stored() = gm;
   return gm;
 }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "foundation/CommonData.h"
 #include "foundation/Rounding.h"
 #include "foundation/SqliteReader.h"
 
@@ -41,6 +43,14 @@ bool MyTool::ApproximatelySameIntPosition2D(engine::Vector3 pos1, engine::Vector
 
 bool MyTool::ApproximatelySamePosition2D(engine::Vector3 pos1, engine::Vector3 pos2) {
   return pos2.x - 0.1f <= pos1.x && pos1.x <= pos2.x + 0.1f && pos2.y - 0.1f <= pos1.y && pos1.y <= pos2.y + 0.1f;
+}
+
+engine::Vector3 MyTool::ToPointInCanvas(engine::Vector3 worldPos) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return worldPos;
+  engine::Vector3 screen = camera->WorldToScreenPoint(worldPos);
+  float scaler = CommonData::scalerToPresetResulotion();
+  return {screen.x * scaler, screen.y * scaler, worldPos.z};
 }
 
 namespace {

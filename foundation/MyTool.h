@@ -17,6 +17,9 @@ class MyTool {
  public:
   static bool ApproximatelySameIntPosition2D(engine::Vector3 pos1, engine::Vector3 pos2);
   static bool ApproximatelySamePosition2D(engine::Vector3 pos1, engine::Vector3 pos2);
+  // The main camera's screen point of a world position, scaled onto the 1080 x 1920
+  // reference canvas (z kept); the position itself without a main camera.
+  static engine::Vector3 ToPointInCanvas(engine::Vector3 worldPos);
   static engine::Vector3 FindNearestPos(engine::Vector3 oriPos, const std::vector<engine::Vector3>& endPosList);
   static int FindNearestPosIndex(engine::Vector3 oriPos, const std::vector<engine::Vector3>& endPosList);
   static std::string NumberToChinese(int number);

@@ -5,9 +5,37 @@
 #include <limits>
 
 #include "foundation/CommonData.h"
+#include "model/Equipment.h"
+#include "model/Player.h"
 #include "model/ShortDate.h"
 
 namespace Quillmere {
+
+PlayRecord::PlayRecord(bool finish, std::string die) : finishGame(finish), dieFrom(std::move(die)) {
+  Player* p = Player::mainPlayer();
+  if (!p) return;
+  p->ResetBattleAgentProperties(false);
+  SetRunSummary(p->maxUnlockLevelIndex, p->currentExploreStartDateString, p->totaldefeatMonsterCount,
+                p->learnedWordsCountInCurrentExplore, p->correctWordsCountInCurrentExplore);
+  maxHealth = p->maxHealth();
+  maxMana = p->maxMana();
+  attack = p->attack();
+  magicAttack = p->magicAttack();
+  armor = p->armor();
+  magicResist = p->magicResist();
+  armorDecrease = p->armorDecrease();
+  magicResistDecrease = p->magicResistDecrease();
+  dodge = p->dodge();
+  crit = p->crit();
+  extraGold = p->extraGold();
+  extraExperience = p->extraExperience();
+  healthRecovery = p->healthRecovery();
+  magicRecovery = p->magicRecovery();
+  for (const std::shared_ptr<Equipment>& piece : p->allEquipedEquipments)
+    if (piece && piece->itemId >= 0) equipedEquipments.push_back(RecordToJson(*piece));
+  for (const SkillModel& skill : p->allLearnedSkillsRecord)
+    if (skill.skillId > 0) learnedSkillRecords.push_back(RecordToJson(skill));
+}
 
 void PlayRecord::SetRunSummary(int maxUnlockLevelIndex, const std::string& startDate, int defeated, int learned, int correct) {
   maxExploreLevel = std::min(maxUnlockLevelIndex + 1, CommonData::maxLevelIndex);

@@ -38,6 +38,11 @@ struct PlayRecord {
   int evaluatePoint = 0;
   std::string evaluateString;
 
+  PlayRecord() = default;
+  // The summary of the present run from the main player (recomputed first, health and
+  // mana kept); without a player only the two arguments are set.
+  PlayRecord(bool finishGame, std::string dieFrom);
+
   template <class V> void Fields(V& v) {
     v("maxExploreLevel", maxExploreLevel);
     v("totalExploreDays", totalExploreDays);

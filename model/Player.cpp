@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "foundation/CommonData.h"
+#include "foundation/GameManager.h"
+#include "foundation/SoundManager.h"
 #include "foundation/StaticReset.h"
 #include "model/ModelDataSource.h"
 
@@ -211,8 +213,14 @@ std::vector<std::shared_ptr<Equipment>> Player::GetAllEquipedEquipment() const {
   return pieces;
 }
 
+void Player::PlaySound(const std::string& audioName) {
+  GameManager* gm = GameManager::Instance();
+  if (SoundManager* sound = gm ? gm->soundManager.Get() : nullptr) sound->PlayAudioClip(audioName);
+}
+
 PropertyChange Player::EquipEquipment(const std::shared_ptr<Equipment>& equipment, int equipmentIndexInPanel) {
   if (!equipment || !ValidSlot(equipmentIndexInPanel)) return {};
+  PlaySound(CommonData::equipmentAudioName);
   equipment->equiped = true;
   allEquipedEquipments[equipmentIndexInPanel] = equipment;
   RemoveFromDisplayList(equipment.get());
@@ -222,6 +230,7 @@ PropertyChange Player::EquipEquipment(const std::shared_ptr<Equipment>& equipmen
 PropertyChange Player::UnloadEquipment(const std::shared_ptr<Equipment>& equipment, int equipmentIndexInPanel,
                                        int indexInBag) {
   if (!equipment || !ValidSlot(equipmentIndexInPanel)) return {};
+  PlaySound(CommonData::equipmentAudioName);
   equipment->equiped = false;
   InsertIntoDisplayList(equipment, indexInBag);
   allEquipedEquipments[equipmentIndexInPanel] = std::make_shared<Equipment>();

@@ -124,6 +124,8 @@ class Player : public Agent {
   bool ValidSlot(int slot) const { return HasSlots() && slot >= 0 && slot < kEquipmentSlotCount; }
   void InsertIntoDisplayList(std::shared_ptr<Item> item, int index);
   void RemoveFromDisplayList(const Item* item);
+  // Plays an effect through the service root's sound manager when there is one.
+  static void PlaySound(const std::string& audioName);
 };
 
 }  // namespace Quillmere

@@ -11,7 +11,7 @@
 #include "model/ModelDataSource.h"
 #include "model/Player.h"
 #include "model/PlayerData.h"
-#include "model/SkillGenerator.h"
+#include "battle/SkillGenerator.h"
 
 namespace Quillmere {
 
@@ -281,6 +281,7 @@ PropertyChange Player::LearnSkill(int skillId) {
 
 PropertyChange Player::UpgradeSkill(Skill* skill) {
   if (!skill) return {};
+  PlaySound(CommonData::skillUpgradeAudioName);
   skillNumLeft -= skill->skillLevel;
   skill->skillLevel += 1;
   for (SkillModel& record : allLearnedSkillsRecord)

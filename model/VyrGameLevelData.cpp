@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/Player.h"
+
 namespace Quillmere {
 
 VyrGameLevelData::VyrGameLevelData(int index, std::vector<int> pot, std::vector<int> bucket, std::vector<int> box,
@@ -26,5 +28,16 @@ bool VyrGameLevelData::HasWiseMan(int currentLevelIndex) {
 bool VyrGameLevelData::HasDiaryPaper(int currentLevelIndex) {
   return currentLevelIndex == 0 || (IsBossLevel(currentLevelIndex) && currentLevelIndex < 45);
 }
+
+namespace {
+int CurrentFloorOrNone() {
+  Player* player = Player::mainPlayer();
+  return player ? player->currentLevelIndex : -1;
+}
+}  // namespace
+
+bool VyrGameLevelData::IsBossLevel() { return IsBossLevel(CurrentFloorOrNone()); }
+bool VyrGameLevelData::HasWiseMan() { return HasWiseMan(CurrentFloorOrNone()); }
+bool VyrGameLevelData::HasDiaryPaper() { return HasDiaryPaper(CurrentFloorOrNone()); }
 
 }  // namespace Quillmere

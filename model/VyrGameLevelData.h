@@ -38,6 +38,10 @@ struct VyrGameLevelData {
   static bool IsBossLevel(int currentLevelIndex);
   static bool HasWiseMan(int currentLevelIndex);
   static bool HasDiaryPaper(int currentLevelIndex);
+  // The same for the main player's current floor; false without a player.
+  static bool IsBossLevel();
+  static bool HasWiseMan();
+  static bool HasDiaryPaper();
 };
 
 }  // namespace Quillmere

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "foundation/GameManager.h"
+#include "model/Player.h"
 
 namespace Quillmere {
 
@@ -31,6 +33,32 @@ bool VyrNPC::CheckDialogGroupFinished(const VyrDialogGroup& dialogGroup, const s
   return std::any_of(chatRecords.begin(), chatRecords.end(), [&](const VyrNPCChatRecord& r) {
     return r.npcId == npcId && r.npcDialogGroupID == dialogGroup.dialogGroupId;
   });
+}
+
+namespace {
+const std::vector<VyrNPCChatRecord>& ChatRecordsOfTheRun() {
+  static const std::vector<VyrNPCChatRecord> none;
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->gameDataCenter ? gm->gameDataCenter->chatRecords() : none;
+}
+}  // namespace
+
+std::vector<int> VyrNPC::GetValidTravelLevelIds() const {
+  const Player* player = Player::mainPlayer();
+  return player ? GetValidTravelLevelIds(player->maxUnlockLevelIndex, player->currentLevelIndex) : std::vector<int>{};
+}
+
+const VyrDialogGroup* VyrNPC::FindQulifiedDialogGroup(const Player& player) {
+  return FindQulifiedDialogGroup(player.currentLevelIndex, ChatRecordsOfTheRun());
+}
+
+bool VyrNPC::CheckDialogGroupFinished(const VyrDialogGroup& dialogGroup) const {
+  return CheckDialogGroupFinished(dialogGroup, ChatRecordsOfTheRun());
+}
+
+std::vector<VyrNPCGoods>& VyrNPC::GetCurrentLevelGoods() {
+  if (const Player* player = Player::mainPlayer()) return GetCurrentLevelGoods(player->currentLevelIndex);
+  return goodsInSellRecord;
 }
 
 std::vector<VyrNPCGoods>& VyrNPC::GetCurrentLevelGoods(int currentLevelIndex) {

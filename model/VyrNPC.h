@@ -9,6 +9,8 @@
 
 namespace Quillmere {
 
+class Player;
+
 // A non-player character: the services it offers, its greetings and dialog groups, its
 // goods per band of five floors, the floors it travels to and the skills it teaches,
 // plus the state of one visit (goods on sale, a skill taught). Read from "NPC_<id>.json";
@@ -57,6 +59,12 @@ struct VyrNPC {
   // The floors of transportLevelList, in order, within maxUnlockLevelIndex - 10 to
   // maxUnlockLevelIndex and other than the current floor.
   std::vector<int> GetValidTravelLevelIds(int maxUnlockLevelIndex, int currentLevelIndex) const;
+  // The forms below read the main player's floors and the catalogue's chat records; without
+  // a player (or a catalogue) they offer nothing and find nothing finished.
+  std::vector<int> GetValidTravelLevelIds() const;
+  const VyrDialogGroup* FindQulifiedDialogGroup(const Player& player);
+  bool CheckDialogGroupFinished(const VyrDialogGroup& dialogGroup) const;
+  std::vector<VyrNPCGoods>& GetCurrentLevelGoods();
 
   // The group to play on this floor: the first group bound to it unless that one is
   // finished, else a random floor-free group. Kept in the dialog-group record; null (and

@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
 
 namespace Quillmere {
+
+class Item;
 
 // One offer of a character's shop: an item id, a price multiplier and, for equipment,
 // the quality the piece gets. The price is fixed once, from the offered item's price,
@@ -23,12 +26,16 @@ struct VyrNPCGoods {
   // priceFloat is not above the smallest positive float, else price x priceFloat rounded
   // half to even. Later calls keep the price.
   void SetGoodsPriceFromItemPrice(int itemPrice);
+  // The offered item, made on the first call (equipment reset to the offer's quality when
+  // it is 0 to 3) and kept, with the price fixed from it; null when the id makes no item.
+  std::shared_ptr<Item> GetGoodsItem();
   // The price fixed by the first SetGoodsPriceFromItemPrice; 0 before.
   int GetGoodsPrice() const { return goodsPrice; }
 
  private:
   int goodsPrice = 0;
   bool priceSet = false;
+  std::shared_ptr<Item> goodsItem;
 };
 
 }  // namespace Quillmere

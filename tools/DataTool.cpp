@@ -13,6 +13,8 @@ const std::vector<ContentKind>& ContentKinds() {
       {"art and sounds", &BuildArtAndSounds, &CheckSounds},
       {"packages", &BuildPackages, &CheckPackages},
       {"font", &BuildFont, &CheckFont},
+      {"levels", &BuildLevels, &CheckLevels},
+      {"tables", &BuildTables, &CheckTables},
   };
   return kinds;
 }

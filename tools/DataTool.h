@@ -59,5 +59,9 @@ void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
 void BuildFont(BuildContext& context);
 void CheckFont(CheckContext& context);
+void BuildLevels(BuildContext& context);
+void CheckLevels(CheckContext& context);
+void BuildTables(BuildContext& context);
+void CheckTables(CheckContext& context);
 
 }  // namespace Quillmere::tools

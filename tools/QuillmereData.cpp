@@ -6,13 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "tools/DataTool.h"
+#include "tools/tables/DataVersionLock.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: quillmere_data build <content dir> <out dir> [--cache <dir>]\n"
-               "       quillmere_data validate <out dir>\n");
+               "       quillmere_data validate <out dir>\n"
+               "       quillmere_data lock <content dir>\n");
   return 2;
 }
 
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     ok = RunBuild(options, report);
   } else if (args.size() == 2 && args[0] == "validate") {
     ok = RunValidate(args[1], report);
+  } else if (args.size() == 2 && args[0] == "lock") {
+    ok = DataVersionLock::Write(args[1], report);
   } else {
     return Usage();
   }

@@ -35,6 +35,8 @@ bool IsSafeRelativePath(const std::string& url) {
   return true;
 }
 
+}  // namespace
+
 void CheckClip(const std::string& field, const std::string& url, const std::string& dataFolder,
                const std::string& label, const std::string& where, Report& report) {
   if (!IsSafeRelativePath(url)) {
@@ -45,8 +47,6 @@ void CheckClip(const std::string& field, const std::string& url, const std::stri
   if (!bytes) report.Error(label, where, field + ": clip " + url + " is missing");
   else if (!IsPlausibleMp3(*bytes)) report.Error(label, where, field + ": clip " + url + " is not an MP3 file");
 }
-
-}  // namespace
 
 void CheckWordTable(const std::string& table, const std::vector<WordDatabase::WordRow>& rows, const WordRules& rules,
                     const std::string& dataFolder, const std::string& label, Report& report) {

@@ -19,6 +19,11 @@ inline constexpr WordRules kShippedWordRules{};
 // True when the bytes begin like an MP3 file: an ID3 tag, or a valid MPEG audio frame header.
 bool IsPlausibleMp3(const std::string& bytes);
 
+// Reports under `label` at `where` when `url` is not a path inside `dataFolder` naming a
+// plausible MP3 file.
+void CheckClip(const std::string& field, const std::string& url, const std::string& dataFolder,
+               const std::string& label, const std::string& where, Report& report);
+
 // Checks one table's rows (ids, spellings, explanations, lengths, counters, sizes) and
 // that each clip address names a plausible MP3 under `dataFolder`. Errors are reported
 // under `label` as "TABLE/row".

@@ -1,6 +1,8 @@
 // Words: the authored lists become the word database and its pronunciation clips.
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/CommonData.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
@@ -22,6 +24,23 @@ std::string DatabaseStamp(const std::vector<WordList>& lists, const std::string&
     h.AddField(list.table).AddField(bytes ? *bytes : std::string("\x01missing"));
   }
   return h.Hex();
+}
+
+// The spell items' words, which get clips like the word tables' words. Spellings that are
+// not plain letters are left out here; the table checks report them.
+WordList SpellWords(const std::string& contentDir) {
+  WordList spells{kSpellClipFolder, {}};
+  std::optional<std::string> text = ReadFileBytes(contentDir + "/data/GameItems/SpellItemDatas.json");
+  auto json = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+  if (!json.is_object() || !json.contains("Items") || !json["Items"].is_array()) return spells;
+  for (const auto& item : json["Items"]) {
+    auto spell = item.is_object() ? item.find("spell") : item.end();
+    if (spell == item.end() || !spell->is_string() || !IsPlainSpelling(spell->get<std::string>())) continue;
+    WordEntry entry;
+    entry.spell = spell->get<std::string>();
+    spells.entries.push_back(entry);
+  }
+  return spells;
 }
 
 }  // namespace
@@ -54,6 +73,7 @@ void BuildWords(BuildContext& context) {
     return;
   }
   const std::string& key = options.clipMaker ? options.clipMakerKey : ClipBuilder::SynthesisKey();
+  lists.push_back(SpellWords(options.contentDir));
   ClipBuilder::Build(lists, options.outDir, context.cacheDir, options.clipMaker, key, report);
 }
 

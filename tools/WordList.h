@@ -30,6 +30,9 @@ const std::vector<std::string>& WordTableNames();
 bool IsPlainSpelling(const std::string& spell);
 bool IsValidUtf8(const std::string& text);
 
+// The clip folder of the spell items' words, beside the word tables' folders.
+inline const char* const kSpellClipFolder = "SPELL";
+
 // Address of a word's pronunciation clip, relative to the read-only data folder.
 std::string PronunciationUrl(const std::string& table, const std::string& spell);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "foundation/CommonData.h"
 #include "foundation/MyTool.h"
 #include "foundation/MySQLiteHelper.h"
@@ -51,6 +52,19 @@ TEST_F(MyToolTest, NameAndTextTables) {
        }) {
     EXPECT_EQ(c.got, c.want);
   }
+}
+
+TEST_F(MyToolTest, CanvasPointsAreScreenPointsOnTheReferenceCanvas) {
+  UseScreen(720, 1280);
+  engine::GameObject* cam = Make("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  cam->transform()->SetPosition({0, 0, -10});
+  // The camera's centre is the screen's centre, (360, 640), which is (540, 960) on the canvas.
+  Vector3 p = MyTool::ToPointInCanvas({0, 0, 2});
+  EXPECT_NEAR(p.x, 540, 1e-3);
+  EXPECT_NEAR(p.y, 960, 1e-3);
+  EXPECT_EQ(p.z, 2);
 }
 
 TEST_F(MyToolTest, IphoneXCountsWholeRatios) {

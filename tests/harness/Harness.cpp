@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace testing_support {
 
@@ -14,6 +15,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
   engine_.reset();
+  engine::FontMetrics::Install(nullptr);  // a test that installed real metrics leaves none behind
   engine::Log::StopCapture();
   engine::Random::SetSource(nullptr);
 }
