@@ -46,11 +46,14 @@ void BuildServiceRoot(engine::Scene& scene, float dataVersion) {
 
 }  // namespace
 
-void SceneBuilder::Build(engine::Engine& engine) {
-  engine::ComponentRegistry& registry = engine.resources().components();
+void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeStandIn>();
+}
+
+void SceneBuilder::Build(engine::Engine& engine) {
+  RegisterComponents(engine.resources().components());
 
   engine::Platform& platform = engine.platform();
   platform.AddLowMemoryListener([&platform] { platform.UnloadUnusedAssets(); });

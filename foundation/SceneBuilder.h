@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class ComponentRegistry;
 class Engine;
 }
 
@@ -12,6 +13,8 @@ namespace Quillmere {
 class SceneBuilder {
  public:
   static void Build(engine::Engine& engine);
+  // Registers every game component prefab files may name (the data validator needs them too).
+  static void RegisterComponents(engine::ComponentRegistry& registry);
 };
 
 }  // namespace Quillmere

@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DataHandler.h"
-#include "foundation/ui/FoundationComponents.h"
+#include "foundation/SceneBuilder.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
 
@@ -127,7 +127,7 @@ void CheckPackages(CheckContext& context) {
   engine::EngineConfig config;
   config.readOnlyDataPath = context.outDir;
   engine::Engine engine(config);
-  RegisterFoundationComponents(engine.resources().components());
+  SceneBuilder::RegisterComponents(engine.resources().components());
   engine::Log::StartCapture();
   const std::string root = context.outDir + "/AssetBundle/";
   auto manifestBundle = engine::AssetBundle::LoadFromFile(root + kManifestPackage);

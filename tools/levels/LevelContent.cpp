@@ -86,7 +86,9 @@ void BuildLevels(BuildContext& context) {
   // A content folder without level inputs (a fixture of other content) makes no levels.
   if (!std::filesystem::exists(dir + "/LevelGenerator.json")) return;
   std::optional<LevelInputs> inputs = ReadRecord<LevelInputs>(dir + "/LevelGenerator.json", "levels/LevelGenerator.json", context.report, true);
-  std::optional<LevelInputs::Tiles> tiles = ReadRecord<LevelInputs::Tiles>(dir + "/tiles.json", "levels/tiles.json", context.report, true);
+  // The tile-set layout is the art's: which indices are floor, wall and decoration.
+  std::optional<LevelInputs::Tiles> tiles = ReadRecord<LevelInputs::Tiles>(
+      context.options.contentDir + "/art/tilesets.json", "art/tilesets.json", context.report, true);
   if (!inputs || !tiles) return;
   inputs->tiles = *tiles;
   LevelGenerator generator(*inputs);

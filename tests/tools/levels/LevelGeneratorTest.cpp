@@ -34,7 +34,8 @@ class LevelsTest : public ToolTest {
     auto inputs = json::parse(*ReadFileBytes(kShippedLevels + "/LevelGenerator.json"));
     if (seed) inputs["seed"] = *seed;
     Write(content_ + "/levels/LevelGenerator.json", inputs.dump());
-    std::filesystem::copy_file(kShippedLevels + "/tiles.json", content_ + "/levels/tiles.json",
+    std::filesystem::create_directories(content_ + "/art");
+    std::filesystem::copy_file(kShippedLevels + "/../art/tilesets.json", content_ + "/art/tilesets.json",
                                std::filesystem::copy_options::overwrite_existing);
     Report report;
     BuildOptions options = Options(out);
