@@ -85,12 +85,8 @@ class JsonFieldReader : public FieldVisitor {
       Wrong(n, "an integer");
   }
   void Field(const char* n, float& v) override {
-    if (const json* j = Value(n)) {
-      if (j->is_number())
-        v = j->get<float>();
-      else
-        Wrong(n, "a number");
-    }
+    if (const json* j = Value(n))
+      if (!json_pointer::ReadFloat(*j, v)) Wrong(n, "a number");
   }
   void Field(const char* n, std::string& v) override {
     if (const json* j = Value(n)) {

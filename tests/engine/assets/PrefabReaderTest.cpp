@@ -155,6 +155,9 @@ TEST_F(PrefabTest, ErrorsNameTheFileAndPointer) {
        "ui/panel.json: /components/0/frames/0: no asset \"a\" in package \"ui/none\""},
       {R"({"transform": {"localPosition": [0, 0]}, "rect": {}})",
        "ui/panel.json: /rect: a node has a transform or a rect, not both"},
+      {R"({"components": [{"type": "Gadget", "speed": 1e39}]})", "ui/panel.json: /components/0/speed: expected a number"},
+      {R"({"components": [{"type": "Gadget", "points": [[0, -1e300]]}]})",
+       "ui/panel.json: /components/0/points/0: expected [x, y]"},
       {R"({"nmae": "Panel"})", "ui/panel.json: /nmae: unknown key"},
       {R"({"name": "Panel",)", "ui/panel.json: /: not valid JSON"},
   };
