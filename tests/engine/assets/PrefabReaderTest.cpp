@@ -184,4 +184,17 @@ TEST_F(PrefabTest, APackagePrefabWithErrorsIsLoggedAndYieldsNull) {
   EXPECT_EQ(bundle->LoadAsset<Prefab>("Self"), nullptr) << "a prefab naming itself does not recurse";
 }
 
+TEST_F(PrefabTest, ANestingTooDeepIsAnErrorNotAStackOverflow) {
+  std::string text;
+  const int depth = 200000;
+  for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  auto result = Read(text);
+  EXPECT_EQ(result.root, nullptr);
+  ASSERT_FALSE(result.errors.empty());
+  EXPECT_NE(result.errors.front().find("ui/panel.json: /children/0/children/0/"), std::string::npos) << result.errors.front();
+  EXPECT_NE(result.errors.front().find("nested too deeply"), std::string::npos) << result.errors.front();
+}
+
 }  // namespace
