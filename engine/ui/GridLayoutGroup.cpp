@@ -11,7 +11,8 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+// a / b rounded up, for a >= 0; never overflows, whatever b is.
+int CeilDiv(int a, int b) { return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : 0; }
 
 // Cells of size cell with spacing that fit in space; at least 1.
 int CellsThatFit(float space, float cell, float gap) {
