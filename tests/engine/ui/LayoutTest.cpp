@@ -163,4 +163,11 @@ TEST_F(LayoutTest, GridWithUnboundedColumnsPutsAllCellsInOneRow) {
   }
 }
 
+TEST_F(LayoutTest, HugePaddingAddsUpWithoutOverflow) {
+  panel->gameObject()->AddComponent<VerticalLayoutGroup>()->padding = {0, 0, INT_MAX, INT_MAX};
+  panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+  EXPECT_FLOAT_EQ(panel->rect().height, 2 * static_cast<float>(INT_MAX));
+}
+
 }  // namespace
