@@ -7,7 +7,7 @@
 #include "foundation/MyResourceManager.h"
 #include "foundation/TransformManager.h"
 #include "foundation/UIManager.h"
-#include "model/Skill.h"
+#include "battle/Skill.h"
 
 namespace Quillmere {
 

@@ -1,5 +1,6 @@
 // The catalogue's package-backed kinds: icon and tile sprites, skill and effect templates,
 // and role templates instantiated on demand.
+#include "battle/Skill.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "foundation/CommonData.h"
@@ -7,7 +8,6 @@
 #include "foundation/MyResourceManager.h"
 #include "foundation/TransformManager.h"
 #include "model/Item.h"
-#include "model/Skill.h"
 
 namespace Quillmere {
 

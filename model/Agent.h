@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/ActiveSkill.h"
+#include "battle/BattleAgentController.h"
+#include "battle/PermanentPassiveSkill.h"
+#include "battle/TriggeredPassiveSkill.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "model/BattleAgentController.h"
 #include "model/Equipment.h"
 #include "model/PropertyChange.h"
-#include "model/Skill.h"
 
 namespace Quillmere {
 

@@ -11,7 +11,7 @@
 #include "model/ModelDataSource.h"
 #include "model/Player.h"
 #include "model/PlayerData.h"
-#include "model/SkillGenerator.h"
+#include "battle/SkillGenerator.h"
 
 namespace Quillmere {
 

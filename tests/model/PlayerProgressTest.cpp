@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/PlayerData.h"
-#include "model/Skill.h"
-#include "model/SkillGenerator.h"
+#include "battle/PermanentPassiveSkill.h"
+#include "battle/SkillGenerator.h"
 #include "tests/model/ModelFixture.h"
 
 namespace {

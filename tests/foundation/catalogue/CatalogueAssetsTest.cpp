@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/CommonData.h"
 #include "foundation/GameDataCenter.h"
-#include "model/Skill.h"
+#include "battle/ActiveSkill.h"
 #include "tests/foundation/screens/ScreenFixture.h"
 
 using namespace Quillmere;

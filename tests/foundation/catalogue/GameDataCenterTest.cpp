@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "model/Skill.h"
+#include "battle/ActiveSkill.h"
 #include "tests/foundation/catalogue/CatalogueFixture.h"
 
 using namespace Quillmere;

@@ -1,9 +1,9 @@
-#include "model/SkillGenerator.h"
+#include "battle/SkillGenerator.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "model/ModelDataSource.h"
-#include "model/Skill.h"
+#include "battle/Skill.h"
 
 namespace Quillmere {
 

@@ -1,0 +1,7 @@
+#include "battle/BattlePlayerUIController.h"
+
+namespace Quillmere {
+
+void BattlePlayerUIController::ShowLevelUpPlane() {}
+
+}  // namespace Quillmere

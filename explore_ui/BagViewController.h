@@ -1,0 +1,16 @@
+#pragma once
+#include "foundation/ui/ScreenController.h"
+
+namespace Quillmere {
+
+// The bag and equipment screen "BagCanvas", opened from the exploration HUD; the screen
+// manager owns the canvas.
+class BagViewController : public ScreenController {
+  ENGINE_COMPONENT(BagViewController)
+
+ public:
+  // Unloads "bag/canvas" with its objects and destroys the canvas object 0.3 s later.
+  void DestroyInstances() override;
+};
+
+}  // namespace Quillmere

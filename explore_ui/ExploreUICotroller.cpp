@@ -1,0 +1,112 @@
+#include "explore_ui/ExploreUICotroller.h"
+
+#include "battle/BattlePlayerUIController.h"
+#include "engine/core/Engine.h"
+#include "foundation/GameManager.h"
+#include "foundation/SaveDataHintView.h"
+#include "foundation/TintHUD.h"
+#include "foundation/UIManager.h"
+#include "words/KeyDoorOperatorView.h"
+#include "words/PuzzleView.h"
+#include "words/WordHUD.h"
+
+namespace Quillmere {
+
+void ExploreUICotroller::SetMaskActive(const engine::Handle<engine::GameObject>& mask, bool active) {
+  if (mask) mask->SetActive(active);
+}
+
+void ExploreUICotroller::ShowExploreMask() { SetMaskActive(exploreMask, true); }
+void ExploreUICotroller::HideExploreMask() { SetMaskActive(exploreMask, false); }
+void ExploreUICotroller::ShowFullMask() { SetMaskActive(fullMask, true); }
+void ExploreUICotroller::HideFullMask() { SetMaskActive(fullMask, false); }
+
+void ExploreUICotroller::SetUpSingleTextTintHUD(const std::string& tint) {
+  if (hintHUD) hintHUD->SetUpSingleTextTintHUD(tint);
+}
+
+void ExploreUICotroller::SetUpExploreCanvas() {}
+
+void ExploreUICotroller::HideUpAndBottomUIs() {}
+
+void ExploreUICotroller::SetUpWordHUD(const std::vector<VyrWord>& words, const std::optional<std::string>& extraInfo) {
+  if (wordHUD) wordHUD->SetUpWordHUDAndShow(words, extraInfo);
+}
+
+void ExploreUICotroller::SetUpWordHUD(const VyrWord& word) {
+  if (wordHUD) wordHUD->SetUpWordHUDAndShow(word);
+}
+
+void ExploreUICotroller::ChooseAnswerInWordHUDCallBack(bool isChooseCorrect) { (void)isChooseCorrect; }
+
+void ExploreUICotroller::SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
+  if (puzzleView) puzzleView->SetUpMonsterPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
+}
+
+void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
+                                             CallBack unlockSuccessCallBack, CallBack unlockFailCallBack) {
+  if (!keyDoorOperatorView) return;
+  keyDoorOperatorView->SetUpKeyDoorOperatorView(
+      keys, keyDoorWord,
+      [success = std::move(unlockSuccessCallBack)](const VyrWord&) {
+        if (success) success();
+      },
+      std::move(unlockFailCallBack));
+}
+
+void ExploreUICotroller::EnterNPC(const VyrNPC& npc) { (void)npc; }
+
+void ExploreUICotroller::SetUpBillboard(Billboard* bb) { (void)bb; }
+
+void ExploreUICotroller::SetUpDiaryView(const DiaryModel* diaryModel) { (void)diaryModel; }
+
+void ExploreUICotroller::SetUpSpellItemView() {}
+
+void ExploreUICotroller::ShowEnterExitQueryHUD(ExitType exitType) { (void)exitType; }
+
+void ExploreUICotroller::ShowFinalQuitQueryHUD() {}
+
+void ExploreUICotroller::DisplayTransitionMaskAnim(CallBack cb) {
+  if (cb) cb();
+}
+
+void ExploreUICotroller::UpdateMiniMapDisplay(engine::Vector3 playerPos) { (void)playerPos; }
+void ExploreUICotroller::UpdatePlayerStatusBar() {}
+void ExploreUICotroller::UpdateBottomBar() {}
+void ExploreUICotroller::UpdateCharacterFragmentsHUD() {}
+
+void ExploreUICotroller::ShowFightPlane() {}
+void ExploreUICotroller::QuitFight() {}
+void ExploreUICotroller::UpdateActiveSkillButtons() {}
+void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
+
+void ExploreUICotroller::ShowLevelUpPlane() {
+  if (bpUICtr) bpUICtr->ShowLevelUpPlane();
+}
+
+void ExploreUICotroller::ShowBuyLifeQueryHUD() {}
+
+void ExploreUICotroller::QuitExplore() {
+  GameManager* gm = GameManager::Instance();
+  if (Quillmere::UIManager* ui = gm ? gm->UIManager.Get() : nullptr)
+    ui->RemoveMultiCanvasCache({"ExploreCanvas", "BagCanvas", "NPCCanvas"});
+}
+
+void ExploreUICotroller::DestroyInstances() {
+  SetMaskActive(transitionMask, true);
+  engine::Destroy(gameObject(), 0.3f);
+}
+
+void ExploreUICotroller::Reflect(engine::FieldVisitor& f) {
+  f("exploreMask", exploreMask);
+  f("fullMask", fullMask);
+  f("transitionMask", transitionMask);
+  f("hintHUD", hintHUD);
+  f("saveDataHintView", saveDataHintView);
+  f("wordHUD", wordHUD);
+  f("puzzleView", puzzleView);
+  f("keyDoorOperatorView", keyDoorOperatorView);
+  f("bpUICtr", bpUICtr);
+}
+
+}  // namespace Quillmere

@@ -1,0 +1,7 @@
+#include "shell/GuideViewController.h"
+
+namespace Quillmere {
+
+void GuideViewController::DestroyInstances() { TearDownScreen("guide/canvas", true); }
+
+}  // namespace Quillmere

@@ -1,0 +1,27 @@
+#include "shell/HomeStandIn.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/CommonData.h"
+
+namespace Quillmere {
+
+void HomeStandIn::SetUpHomeView() {
+  if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
+  if (engine::Engine* e = engine::Engine::Current()) e->platform().UnloadUnusedAssets();
+  engine::Time::SetTimeScale(1);
+}
+
+void HomeStandIn::ShowNoAvalableNetHintHUD() {
+  if (noNetHint) noNetHint->SetActive(true);
+}
+
+void HomeStandIn::HideNoAvalableNetHintHUD() {
+  if (noNetHint) noNetHint->SetActive(false);
+}
+
+void HomeStandIn::DestroyInstances() { TearDownScreen(CommonData::homeCanvasBundleName, true); }
+
+}  // namespace Quillmere
