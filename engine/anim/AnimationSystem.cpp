@@ -13,15 +13,14 @@ void AnimationSystem::Tick() {
   // Listeners may create, destroy or deactivate components, so work from a snapshot.
   std::vector<Handle<Component>> playing;
   for (Component* c : engine_.scene().AllComponents()) {
-    if (!c || static_cast<Component*>(c->transform()) == c || !c->isActiveAndEnabled()) continue;
-    if (dynamic_cast<Armature*>(c) || dynamic_cast<FrameEffect*>(c)) playing.emplace_back(c);
+    if (c && (armatures_.Cast(c) || effects_.Cast(c)) && c->isActiveAndEnabled()) playing.emplace_back(c);
   }
   for (const auto& handle : playing) {
     Component* c = handle.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    if (auto* armature = dynamic_cast<Armature*>(c))
+    if (auto* armature = armatures_.Cast(c))
       armature->Advance(delta);
-    else if (auto* effect = dynamic_cast<FrameEffect*>(c))
+    else if (auto* effect = effects_.Cast(c))
       effect->Advance(delta);
   }
 }

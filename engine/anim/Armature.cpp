@@ -86,7 +86,10 @@ void Armature::Advance(float gameDelta) {
   float remaining = gameDelta * std::max(timeScale, 0.f);
   // Events are crossed only by moving time; a frozen armature fires nothing.
   if (!std::isfinite(remaining) || remaining <= 0) return;
-  for (;;) {
+  // A loop far shorter than the step would owe countless loops (or, below float
+  // precision, never use the step up): past this many loops the rest of the step is dropped.
+  constexpr int kMaxLoopsPerStep = 1000;
+  for (int loops = 0;; ++loops) {
     float target = time_ + remaining;
     bool loopEnds = !(target < anim->duration);
     float reach = loopEnds ? anim->duration : target;
@@ -112,7 +115,7 @@ void Armature::Advance(float gameDelta) {
     time_ = 0;
     nextEvent_ = 0;
     // A zero-length animation completes one loop per step.
-    if (anim->duration <= 0 || remaining <= 0) return;
+    if (anim->duration <= 0 || remaining <= 0 || loops + 1 >= kMaxLoopsPerStep) return;
   }
 }
 

@@ -27,8 +27,8 @@ struct ArmatureEvent {
 // Plays the named animations of an ArmatureData on its game object: a number of times
 // (0 loops forever), from the start or from a given time, on game time times its own
 // time scale. Every key-frame event crossed in a step fires, in time order, even when a
-// long step spans several loops. Advanced by the AnimationSystem; drawn by the cameras
-// as the current frame's sprite.
+// long step spans several loops (up to a thousand loops a step). Advanced by the
+// AnimationSystem; drawn by the cameras as the current frame's sprite.
 class Armature : public Renderable {
   ENGINE_COMPONENT(Armature)
 

@@ -77,11 +77,12 @@ std::shared_ptr<Asset> LoadSprite(const AssetLoadContext& c) {
     return nullptr;
   }
   if (auto ppu = c.entry.find("pixelsPerUnit"); ppu != c.entry.end()) {
-    if (!ppu->is_number() || !(ppu->get<float>() > 0)) {
+    float value = 0;
+    if (!json_pointer::ReadFloat(*ppu, value) || !(value > 0)) {
       c.Error("pixelsPerUnit", "expected a positive number");
       return nullptr;
     }
-    sprite->pixelsPerUnit = ppu->get<float>();
+    sprite->pixelsPerUnit = value;
   }
   return sprite;
 }

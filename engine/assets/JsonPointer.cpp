@@ -1,5 +1,8 @@
 #include "engine/assets/JsonPointer.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace engine::json_pointer {
@@ -23,12 +26,19 @@ std::string Message(const std::string& file, const std::string& pointer, const s
   return file + ": " + (pointer.empty() ? "/" : pointer) + ": " + message;
 }
 
+bool ReadFloat(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
 bool ReadNumbers(const nlohmann::json& j, const char* const* keys, size_t required, size_t most, float* out) {
   if (j.is_array()) {
     if (j.size() < required || j.size() > most) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      out[i] = j[i].get<float>();
+      if (!ReadFloat(j[i], out[i])) return false;
     }
     return true;
   }
@@ -40,8 +50,7 @@ bool ReadNumbers(const nlohmann::json& j, const char* const* keys, size_t requir
       if (i < required) return false;
       continue;
     }
-    if (!it->is_number()) return false;
-    out[i] = it->get<float>();
+    if (!ReadFloat(*it, out[i])) return false;
     ++found;
   }
   return found == j.size();

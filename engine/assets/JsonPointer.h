@@ -17,6 +17,9 @@ std::string Child(const std::string& pointer, size_t index);
 // "file: /pointer: message"; the document itself shows as "/".
 std::string Message(const std::string& file, const std::string& pointer, const std::string& message);
 
+// A number that fits a float (finite after narrowing); false for anything else.
+bool ReadFloat(const nlohmann::json& j, float& out);
+
 // Reads numbers from [a, b, ...] (between required and most of them) or, when keys is
 // given, from an object with those keys (the first required ones mandatory, no others).
 // Returns false on any other shape; out keeps its values for absent optional numbers.

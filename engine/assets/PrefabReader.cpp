@@ -85,12 +85,8 @@ class JsonFieldReader : public FieldVisitor {
       Wrong(n, "an integer");
   }
   void Field(const char* n, float& v) override {
-    if (const json* j = Value(n)) {
-      if (j->is_number())
-        v = j->get<float>();
-      else
-        Wrong(n, "a number");
-    }
+    if (const json* j = Value(n))
+      if (!json_pointer::ReadFloat(*j, v)) Wrong(n, "a number");
   }
   void Field(const char* n, std::string& v) override {
     if (const json* j = Value(n)) {
@@ -301,7 +297,7 @@ class TreeBuilder {
       return nullptr;
     }
     auto root = Scene::CreateDetached(Text(node, "name", "", "GameObject"));
-    Fill(*root, node, "");
+    Fill(*root, node, "", 0);
     for (auto& rc : read_) {
       JsonFieldReader reader(*rc.object, rc.pointer, errors_, JsonFieldReader::Pass::References, resolver_, root.get());
       rc.component->Reflect(reader);
@@ -310,7 +306,10 @@ class TreeBuilder {
   }
 
  private:
-  void Fill(GameObject& go, const json& node, const std::string& pointer) {
+  // Far deeper than any authored layout; bounds the recursion on hostile files.
+  static constexpr int kMaxDepth = 100;
+
+  void Fill(GameObject& go, const json& node, const std::string& pointer, int depth) {
     static const std::set<std::string> known = {"name", "active", "layer", "tag",
                                                 "transform", "rect", "components", "children"};
     for (auto& [key, value] : node.items())
@@ -346,6 +345,10 @@ class TreeBuilder {
     if (const json* list = Array(node, "components", pointer))
       for (size_t i = 0; i < list->size(); ++i) ReadComponentNode(go, (*list)[i], Child(Child(pointer, "components"), i));
     if (const json* list = Array(node, "children", pointer)) {
+      if (!list->empty() && depth >= kMaxDepth) {
+        errors_.Add(Child(pointer, "children"), "nested too deeply (more than " + std::to_string(kMaxDepth) + " levels)");
+        return;
+      }
       for (size_t i = 0; i < list->size(); ++i) {
         const json& childNode = (*list)[i];
         std::string at = Child(Child(pointer, "children"), i);
@@ -353,7 +356,7 @@ class TreeBuilder {
           errors_.Add(at, "expected an object node");
           continue;
         }
-        Fill(*Scene::CreateDetached(Text(childNode, "name", at, "GameObject"), &go), childNode, at);
+        Fill(*Scene::CreateDetached(Text(childNode, "name", at, "GameObject"), &go), childNode, at, depth + 1);
       }
     }
   }

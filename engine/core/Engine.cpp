@@ -32,6 +32,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   render_ = std::make_unique<RenderSystem>(*this);
   platform_ = std::make_unique<Platform>(*this);
   resources_ = std::make_unique<Resources>(*this);
+  layout_ = std::make_unique<LayoutRebuilder>();
   scene_->onComponentDeactivated = [this](Component* c) { routines_->StopAll(c); };
   scene_->onComponentDestroyed = [this](Component* c) { routines_->StopAll(c); };
 }
@@ -76,7 +77,7 @@ void Engine::Frame(double realDelta) {
   animation_->Tick();
   physics_->Tick();
   scene_->ProcessDestroyQueue(c.time);
-  LayoutRebuilder::RebuildCanvases(*scene_);
+  layout_->RebuildCanvases(*scene_);
   render_->Render();
   routines_->EndOfFrame();
   render_->EndOfFrame();

@@ -18,6 +18,7 @@ class WebRequestSystem;
 class RenderSystem;
 class Platform;
 class Resources;
+class LayoutRebuilder;
 
 // How an engine starts: the fixed logical screen and the two data folders.
 struct EngineConfig {
@@ -79,6 +80,7 @@ class Engine {
   std::unique_ptr<RenderSystem> render_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Resources> resources_;
+  std::unique_ptr<LayoutRebuilder> layout_;
   Engine* previous_ = nullptr;
 };
 

@@ -29,15 +29,6 @@ int RenderSystem::SortingLayerRank(const std::string& name) const {
   return rank < 0 ? 0 : rank;
 }
 
-RenderSystem::Kind RenderSystem::KindOf(Component* c) {
-  const std::type_info* type = &typeid(*c);
-  for (const auto& [known, kind] : kinds_)
-    if (known == type) return kind;
-  Kind kind = dynamic_cast<Renderable*>(c) ? Kind::Renderable : dynamic_cast<Camera*>(c) ? Kind::Camera : Kind::Other;
-  kinds_.emplace_back(type, kind);
-  return kind;
-}
-
 void RenderSystem::BuildFrame(FrameDrawList& frame) {
   frame.screenWidth = engine_.screenWidth();
   frame.screenHeight = engine_.screenHeight();
@@ -48,20 +39,20 @@ void RenderSystem::BuildFrame(FrameDrawList& frame) {
   const auto& all = engine_.scene().AllComponents();
   for (size_t i = 0; i < all.size(); ++i) {
     Component* c = all[i];
-    // Transforms, the most numerous components, never draw.
-    if (!c || static_cast<Component*>(c->transform()) == c || !c->isActiveAndEnabled()) continue;
-    Kind kind = KindOf(c);
-    if (kind == Kind::Renderable) {
+    if (!c) continue;
+    // The type test is a look-up; the active test walks the parents, so it comes second.
+    if (Renderable* renderable = renderables_.Cast(c)) {
+      if (!c->isActiveAndEnabled()) continue;
       DrawItem& item = frame.items.emplace_back();
-      if (!static_cast<Renderable*>(c)->BuildDrawItem(*this, item)) {
+      if (!renderable->BuildDrawItem(*this, item)) {
         frame.items.pop_back();
         continue;
       }
       item.source = Handle<Component>(c);
       item.creationOrder = i;
       layers_.push_back(c->gameObject()->layer());
-    } else if (kind == Kind::Camera) {
-      cameras.push_back(static_cast<Camera*>(c));
+    } else if (Camera* camera = cameras_.Cast(c); camera && c->isActiveAndEnabled()) {
+      cameras.push_back(camera);
     }
   }
   order_.resize(frame.items.size());

@@ -1,18 +1,19 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
+#include "engine/core/TypeFilter.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
 class HeadlessRenderer;
+class Renderable;
 
 // Builds each frame's draw list (every enabled camera in depth order, each with the
 // sprite renderers, armatures and world texts it sees, back to front) and hands it to
@@ -46,16 +47,14 @@ class RenderSystem {
   void EndOfFrame();
 
  private:
-  enum class Kind { Other, Renderable, Camera };
-  // What a component type is, worked out once per type rather than cast every frame.
-  Kind KindOf(Component* c);
   void BuildFrame(FrameDrawList& frame);
 
   Engine& engine_;
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::string> sortingLayers_;
   FrameDrawList last_;
-  std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+  TypeFilter<Renderable> renderables_;
+  TypeFilter<Camera> cameras_;
   // Per-frame scratch kept to reuse its storage.
   std::vector<int> layers_;
   std::vector<uint32_t> order_;

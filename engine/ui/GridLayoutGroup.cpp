@@ -11,7 +11,8 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+// a / b rounded up, for a >= 0; never overflows, whatever b is.
+int CeilDiv(int a, int b) { return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : 0; }
 
 // Cells of size cell with spacing that fit in space; at least 1.
 int CellsThatFit(float space, float cell, float gap) {
@@ -29,7 +30,7 @@ void GridLayoutGroup::CellCounts(int childCount, int& columns, int& rows) const 
     rows = count;
     columns = CeilDiv(childCount, rows);
   } else {
-    columns = CellsThatFit(rectSize(0) - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
+    columns = CellsThatFit(rectSize(0) - padding.horizontal(), cellSize.x, spacing.x);
     rows = CeilDiv(childCount, std::min(columns, std::max(childCount, 1)));
   }
   columns = std::clamp(columns, 1, std::max(childCount, 1));
@@ -49,7 +50,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis, float& min, float& preferre
     else
       prefColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     auto width = [&](int cols) {
-      return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(cols) - spacing.x;
+      return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(cols) - spacing.x;
     };
     min = width(minColumns);
     preferred = std::max(min, width(prefColumns));
@@ -61,8 +62,8 @@ void GridLayoutGroup::CalculateLayoutInput(int axis, float& min, float& preferre
   else if (constraint == Constraint::FixedRowCount)
     rows = count;
   else
-    rows = CeilDiv(n, CellsThatFit(rectSize(0) - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x));
-  min = preferred = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
+    rows = CeilDiv(n, CellsThatFit(rectSize(0) - padding.horizontal(), cellSize.x, spacing.x));
+  min = preferred = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
 }
 
 void GridLayoutGroup::SetLayout(int axis) {

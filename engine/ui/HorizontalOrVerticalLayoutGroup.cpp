@@ -29,7 +29,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, 
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis, float& min, float& preferred,
                                                            float& flexible) const {
-  float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  float pad = axis == 0 ? padding.horizontal() : padding.vertical();
   bool alongMain = (axis == 1) == vertical_;
   min = preferred = pad;
   flexible = 0;
@@ -59,7 +59,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   bool alongMain = (axis == 1) == vertical_;
   auto children = rectChildren();
   if (!alongMain) {
-    float inner = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());
     for (RectTransform* child : children) {
       float cMin, cPref, cFlex;
       GetChildSizes(child, axis, cMin, cPref, cFlex);
@@ -80,7 +80,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   float surplus = size - totalPref;
   if (surplus > 0) {
     if (totalFlex == 0)
-      pos = GetStartOffset(axis, totalPref - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
+      pos = GetStartOffset(axis, totalPref - (axis == 0 ? padding.horizontal() : padding.vertical()));
     else
       flexMultiplier = surplus / totalFlex;
   }

@@ -11,8 +11,9 @@ class RectTransform;
 // Space kept free inside a rect's edges, in layout units.
 struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
-  int horizontal() const { return left + right; }
-  int vertical() const { return top + bottom; }
+  // Summed in float: the sides come from files and may be as large as an int allows.
+  float horizontal() const { return static_cast<float>(left) + static_cast<float>(right); }
+  float vertical() const { return static_cast<float>(top) + static_cast<float>(bottom); }
 };
 
 // Base of the layout groups: places the active children of its object inside its rect,

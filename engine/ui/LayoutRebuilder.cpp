@@ -30,15 +30,6 @@ void Rebuild(GameObject* root) {
   Apply(root, 1);
 }
 
-void RebuildRootCanvases(GameObject* go) {
-  if (!go->activeInHierarchy()) return;
-  if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) {
-    c->UpdateRootRect();
-    Rebuild(go);
-    return;
-  }
-  for (int i = 0; i < go->childCount(); ++i) RebuildRootCanvases(go->GetChild(i));
-}
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
@@ -48,8 +39,22 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
   Rebuild(root);
 }
 
+// Root canvases come from the component list rather than a walk of every object, most
+// of which are world objects far from any canvas.
 void LayoutRebuilder::RebuildCanvases(Scene& scene) {
-  for (size_t i = 0; i < scene.roots().size(); ++i) RebuildRootCanvases(scene.roots()[i].get());
+  std::vector<Handle<Canvas>> roots;
+  for (Component* c : scene.AllComponents()) {
+    Canvas* canvas = c ? canvases_.Cast(c) : nullptr;
+    // The first canvas of its object stands for it.
+    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->GetComponent<Canvas>() == canvas)
+      roots.emplace_back(canvas);
+  }
+  for (const Handle<Canvas>& h : roots) {
+    Canvas* canvas = h.Get();
+    if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    canvas->UpdateRootRect();
+    Rebuild(canvas->gameObject());
+  }
 }
 
 }  // namespace engine

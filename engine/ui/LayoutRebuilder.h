@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/core/TypeFilter.h"
 
 namespace engine {
 
+class Canvas;
 class RectTransform;
 class Scene;
 
@@ -13,8 +15,11 @@ class LayoutRebuilder {
  public:
   // Lays out the subtree of the outermost layout-group ancestor chain above rect.
   static void ForceRebuildLayoutImmediate(RectTransform* rect);
-  // The per-frame pass the engine runs before rendering.
-  static void RebuildCanvases(Scene& scene);
+  // The per-frame pass the engine (which owns this rebuilder) runs before rendering.
+  void RebuildCanvases(Scene& scene);
+
+ private:
+  TypeFilter<Canvas> canvases_;
 };
 
 }  // namespace engine

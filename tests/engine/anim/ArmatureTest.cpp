@@ -173,4 +173,31 @@ TEST_F(ArmatureTest, CopiesKeepStateButNotListeners) {
   EXPECT_TRUE(twin->isCompleted());
 }
 
+// A loop far shorter than a step (a tiny duration from a file, a huge time scale) once
+// spun for ever: float time stopped advancing, or billions of loops were owed.
+TEST_F(ArmatureTest, AStepOwingCountlessLoopsStillReturns) {
+  struct Case {
+    const char* name;
+    const char* json;
+    float timeScale;
+  };
+  const std::vector<Case> cases = {
+      {"a loop too short for float time", R"({"animations": {"blink": {"duration": 1e-9}}})", 1},
+      {"a huge time scale", R"({"animations": {"blink": {"duration": 0.5, "events": [{"name": "e", "time": 0}]}}})",
+       1e9f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string errors;
+    arm->armatureData = ArmatureData::FromJson(nlohmann::ordered_json::parse(c.json), "blink.json", &errors);
+    ASSERT_EQ(errors, "");
+    arm->timeScale = c.timeScale;
+    arm->Play("blink", 0);
+    Step(1.0 / 30, 2);
+    EXPECT_TRUE(arm->isPlaying());
+    EXPECT_GT(arm->playCount(), 1);
+    EXPECT_LT(arm->playCount(), 100000);
+  }
+}
+
 }  // namespace

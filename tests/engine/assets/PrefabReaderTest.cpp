@@ -155,6 +155,9 @@ TEST_F(PrefabTest, ErrorsNameTheFileAndPointer) {
        "ui/panel.json: /components/0/frames/0: no asset \"a\" in package \"ui/none\""},
       {R"({"transform": {"localPosition": [0, 0]}, "rect": {}})",
        "ui/panel.json: /rect: a node has a transform or a rect, not both"},
+      {R"({"components": [{"type": "Gadget", "speed": 1e39}]})", "ui/panel.json: /components/0/speed: expected a number"},
+      {R"({"components": [{"type": "Gadget", "points": [[0, -1e300]]}]})",
+       "ui/panel.json: /components/0/points/0: expected [x, y]"},
       {R"({"nmae": "Panel"})", "ui/panel.json: /nmae: unknown key"},
       {R"({"name": "Panel",)", "ui/panel.json: /: not valid JSON"},
   };
@@ -179,6 +182,19 @@ TEST_F(PrefabTest, APackagePrefabWithErrorsIsLoggedAndYieldsNull) {
   EXPECT_EQ(bundle->LoadAsset<Prefab>("Bad"), nullptr);
   EXPECT_TRUE(Log::CapturedContains("AssetBundle/ui/bad/Bad.json: /components/0/type: unknown component type Hologram"));
   EXPECT_EQ(bundle->LoadAsset<Prefab>("Self"), nullptr) << "a prefab naming itself does not recurse";
+}
+
+TEST_F(PrefabTest, ANestingTooDeepIsAnErrorNotAStackOverflow) {
+  std::string text;
+  const int depth = 200000;
+  for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  auto result = Read(text);
+  EXPECT_EQ(result.root, nullptr);
+  ASSERT_FALSE(result.errors.empty());
+  EXPECT_NE(result.errors.front().find("ui/panel.json: /children/0/children/0/"), std::string::npos) << result.errors.front();
+  EXPECT_NE(result.errors.front().find("nested too deeply"), std::string::npos) << result.errors.front();
 }
 
 }  // namespace

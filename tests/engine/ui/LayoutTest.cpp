@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -132,6 +134,40 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowAndFitterTakesItsHeight) {
     EXPECT_FLOAT_EQ(content->rect().height, c.height);
     content->gameObject()->SetActive(false);
   }
+}
+
+// A column count from a file, or cells of no width, once overflowed the row count.
+TEST_F(LayoutTest, GridWithUnboundedColumnsPutsAllCellsInOneRow) {
+  struct Case {
+    const char* name;
+    GridLayoutGroup::Constraint constraint;
+    int count;
+    Vector2 cellSize;
+  };
+  const Case cases[] = {
+      {"a huge fixed column count", GridLayoutGroup::Constraint::FixedColumnCount, INT_MAX, {100, 80}},
+      {"cells of no width", GridLayoutGroup::Constraint::Flexible, 1, {0, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* content = MakeRect("Content", canvas->gameObject(), {500, 10});
+    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = c.cellSize;
+    grid->constraint = c.constraint;
+    grid->constraintCount = c.count;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i) MakeRect("Cell", content->gameObject(), {1, 1});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    EXPECT_FLOAT_EQ(content->rect().height, 80);
+    content->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(LayoutTest, HugePaddingAddsUpWithoutOverflow) {
+  panel->gameObject()->AddComponent<VerticalLayoutGroup>()->padding = {0, 0, INT_MAX, INT_MAX};
+  panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+  EXPECT_FLOAT_EQ(panel->rect().height, 2 * static_cast<float>(INT_MAX));
 }
 
 }  // namespace
