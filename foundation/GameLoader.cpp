@@ -43,20 +43,6 @@ std::string WritableRoot() {
   return e ? e->config().writablePath : std::string();
 }
 
-// Every file of the shipped data set in copy order, as paths relative to either root.
-std::vector<std::string> ShippedFiles() {
-  std::vector<std::string> files;
-  for (const KVPair& entry : CommonData::originDataArr()) {
-    if (entry.key == "Level") {
-      for (int n = 0; n <= 50; ++n) files.push_back("/Data/MapData/Level_" + std::to_string(n) + ".json");
-    } else if (entry.key == "NPC") {
-      for (int n = 0; n <= 12; ++n) files.push_back("/Data/NPCs/NPC_" + std::to_string(n) + ".json");
-    } else {
-      files.push_back(entry.value);
-    }
-  }
-  return files;
-}
 
 const std::string kApplicationInfoRelative = "/Data/ApplicationInfo.json";
 
@@ -73,6 +59,20 @@ float BuildVersion() {
 }
 
 }  // namespace
+
+std::vector<std::string> GameLoader::ShippedFiles() {
+  std::vector<std::string> files;
+  for (const KVPair& entry : CommonData::originDataArr()) {
+    if (entry.key == "Level") {
+      for (int n = 0; n <= 50; ++n) files.push_back("/Data/MapData/Level_" + std::to_string(n) + ".json");
+    } else if (entry.key == "NPC") {
+      for (int n = 0; n <= 12; ++n) files.push_back("/Data/NPCs/NPC_" + std::to_string(n) + ".json");
+    } else {
+      files.push_back(entry.value);
+    }
+  }
+  return files;
+}
 
 std::string GameLoader::KeptAsidePath() { return WritableRoot() + "/DataKeptAside"; }
 

@@ -52,6 +52,10 @@ class GameLoader : public engine::Component {
   // The points of the data update after which a test can halt the loader as a kill would.
   enum class Stage { KeptAside, FileCopied, Copied, SavesWrittenBack, WordsRestored, PlayerSaved, VersionRecorded };
 
+  // Every file of the shipped data set in copy order (level and character files
+  // expanded), as paths relative to either data root.
+  static std::vector<std::string> ShippedFiles();
+
   // The force-recopy switch: a complete, current folder is emptied and copied afresh.
   bool alwaysPersistData = false;
   bool dataReady = false;

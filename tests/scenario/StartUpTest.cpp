@@ -22,21 +22,6 @@ using namespace Quillmere;
 namespace testing_support {
 namespace {
 
-// The shipped data set in copy order, level and character files expanded.
-std::vector<std::string> ShippedOrder() {
-  std::vector<std::string> files;
-  for (const KVPair& entry : CommonData::originDataArr()) {
-    if (entry.key == "Level") {
-      for (int n = 0; n <= 50; ++n) files.push_back("/Data/MapData/Level_" + std::to_string(n) + ".json");
-    } else if (entry.key == "NPC") {
-      for (int n = 0; n <= 12; ++n) files.push_back("/Data/NPCs/NPC_" + std::to_string(n) + ".json");
-    } else {
-      files.push_back(entry.value);
-    }
-  }
-  return files;
-}
-
 TEST_F(StartUpTest, TheSceneOffersItsServicesByNameBeforeTheFirstFrame) {
   SceneBuilder::Build(engine());
   GameManager* gm = GameManager::Instance();
@@ -55,7 +40,7 @@ TEST_F(StartUpTest, TheSceneOffersItsServicesByNameBeforeTheFirstFrame) {
 }
 
 TEST_F(StartUpTest, AFreshInstallCopiesOneFilePerFrameInShippedOrderThenRecordsTheInstall) {
-  const std::vector<std::string> expected = ShippedOrder();
+  const std::vector<std::string> expected = GameLoader::ShippedFiles();
   ASSERT_EQ(expected.size(), 86u);
   std::vector<std::string> order;
   std::set<std::string> seen;
