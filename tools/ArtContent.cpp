@@ -5,7 +5,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "foundation/CommonData.h"
 #include "tools/DataTool.h"
 #include "tools/art/ArtBuilder.h"
@@ -40,14 +39,12 @@ void CheckSounds(CheckContext& context) {
   engine::EngineConfig config;
   config.readOnlyDataPath = context.outDir;
   engine::Engine engine(config);
-  engine::Log::StartCapture();
   for (const std::string& path : sound::SoundResourcePaths())
     if (!engine::Resources::Load<engine::AudioClip>(path)) context.report.Error("Resources/" + path, "/", "missing or undecodable");
   // A data set built without art sources (the build warned) has nothing to check against.
   std::error_code ec;
   if (fs::exists(context.outDir + "/" + CommonData::assetBundleRootName + "/" + CommonData::allEffectsBundleName, ec))
     for (const auto& m : art::ArtReferences::Check(context.outDir)) context.report.Error(m.file, m.where, m.message);
-  engine::Log::StopCapture();
 }
 
 }  // namespace Quillmere::tools

@@ -1,9 +1,9 @@
 // Build settings: copied from the content folder as they are, checked on both sides.
-#include "engine/core/Log.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DataHandler.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
+#include "tools/LoggedMessages.h"
 
 namespace Quillmere::tools {
 
@@ -15,19 +15,12 @@ const char* const kFile = "BuildSettings.json";
 // and the version become errors under `label`.
 bool CheckSettingsFile(const std::string& path, const std::string& label, Report& report) {
   int before = report.ErrorCount();
-  engine::Log::StartCapture();
-  std::shared_ptr<BuildSettings> settings = DataHandler::LoadDataToSingleModelWithPath<BuildSettings>(path);
-  engine::Log::StopCapture();
-  for (const engine::LogEntry& e : engine::Log::Captured()) {
-    if (e.level == engine::LogLevel::Info) continue;
-    std::string text = e.message.rfind(path + ": ", 0) == 0 ? e.message.substr(path.size() + 2) : e.message;
-    size_t blank = text.find(' ');
-    if (!text.empty() && text[0] == '/' && blank != std::string::npos)
-      report.Error(label, text.substr(0, blank), text.substr(blank + 1));
-    else
-      report.Error(label, "/", text);
+  std::shared_ptr<BuildSettings> settings;
+  {
+    LoggedMessages logged;
+    settings = DataHandler::LoadDataToSingleModelWithPath<BuildSettings>(path);
+    logged.ReportAs(label, report, path);
   }
-  engine::Log::ClearCaptured();
   if (!settings) {
     report.Error(label, "/", "missing, empty or not a JSON object");
     return false;

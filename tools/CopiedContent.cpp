@@ -11,12 +11,12 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DataHandler.h"
 #include "foundation/SceneBuilder.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
+#include "tools/LoggedMessages.h"
 
 namespace fs = std::filesystem;
 
@@ -84,10 +84,8 @@ void WriteManifest(const std::string& root, Report& report) {
 }
 
 // Turns what the engine logged while loading into errors of the report.
-void ReportLogged(const std::string& file, Report& report) {
-  for (const engine::LogEntry& e : engine::Log::Captured())
-    if (e.level != engine::LogLevel::Info) report.Error(file, "/", e.message);
-  engine::Log::ClearCaptured();
+void ReportLogged(LoggedMessages& logged, const std::string& file, Report& report) {
+  for (const engine::LogEntry& e : logged.Take()) report.Error(file, "/", e.message);
 }
 
 }  // namespace
@@ -128,14 +126,13 @@ void CheckPackages(CheckContext& context) {
   config.readOnlyDataPath = context.outDir;
   engine::Engine engine(config);
   SceneBuilder::RegisterComponents(engine.resources().components());
-  engine::Log::StartCapture();
+  LoggedMessages logged;
   const std::string root = context.outDir + "/AssetBundle/";
   auto manifestBundle = engine::AssetBundle::LoadFromFile(root + kManifestPackage);
   auto manifest = manifestBundle ? manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest") : nullptr;
-  ReportLogged("AssetBundle/AssetBundle/package.json", context.report);
+  ReportLogged(logged, "AssetBundle/AssetBundle/package.json", context.report);
   if (!manifest) {
     context.report.Error("AssetBundle/AssetBundle/package.json", "/", "no manifest");
-    engine::Log::StopCapture();
     return;
   }
   std::map<std::string, std::shared_ptr<engine::AssetBundle>> loaded;
@@ -147,11 +144,10 @@ void CheckPackages(CheckContext& context) {
       auto bundle = engine::AssetBundle::LoadFromFile(root + each);
       if (bundle) bundle->LoadAllAssets<engine::Asset>();
       loaded[each] = bundle;
-      ReportLogged("AssetBundle/" + each + "/package.json", context.report);
+      ReportLogged(logged, "AssetBundle/" + each + "/package.json", context.report);
       if (!bundle) context.report.Error("AssetBundle/" + each, "/", "the package does not load");
     }
   }
-  engine::Log::StopCapture();
 }
 
 }  // namespace Quillmere::tools

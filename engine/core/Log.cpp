@@ -53,6 +53,11 @@ void Log::StopCapture() {
   State().capturing = false;
 }
 
+bool Log::IsCapturing() {
+  std::lock_guard lock(State().mutex);
+  return State().capturing;
+}
+
 std::vector<LogEntry> Log::Captured() {
   std::lock_guard lock(State().mutex);
   return State().captured;

@@ -26,6 +26,7 @@ class Log {
 
   static void StartCapture();
   static void StopCapture();
+  static bool IsCapturing();
   static std::vector<LogEntry> Captured();
   // True when some captured entry contains the text.
   static bool CapturedContains(const std::string& text);

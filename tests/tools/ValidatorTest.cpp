@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/WordChecks.h"
 
@@ -137,6 +138,25 @@ TEST_F(ValidatorTest, BuildSettingsAreCheckedWithPointers) {
   Report bad;
   EXPECT_FALSE(RunBuild(Options(out_), bad));
   EXPECT_TRUE(bad.Contains(content_ + "/BuildSettings.json: /cipherKey: must be 32 bytes"));
+}
+
+// A caller's log capture (a test's) survives a build and a validation: what it held stays,
+// it keeps recording, and the loaders' complaints still reach the report.
+TEST_F(ValidatorTest, ACaptureAlreadyRunningKeepsItsEntriesAndKeepsRecording) {
+  fs::remove_all(content_ + "/words");
+  engine::Log::StartCapture();
+  engine::Log::Warning("logged before");
+  Report build;
+  EXPECT_TRUE(RunBuild(Options(out_), build));
+  Write(out_ + "/BuildSettings.json", R"({"cipherKey": 7, "dataVersion": 1})");
+  Report report;
+  EXPECT_FALSE(RunValidate(out_, report));
+  engine::Log::Warning("logged after");
+  EXPECT_TRUE(report.Contains("BuildSettings.json: /cipherKey: is not a text")) << Dump(report);
+  EXPECT_TRUE(engine::Log::CapturedContains("logged before"));
+  EXPECT_TRUE(engine::Log::CapturedContains("logged after"));
+  engine::Log::StopCapture();
+  engine::Log::ClearCaptured();
 }
 
 }  // namespace

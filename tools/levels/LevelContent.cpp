@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "foundation/CommonData.h"
 #include "foundation/RecordJson.h"
 #include "model/SpellItemModel.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
+#include "tools/LoggedMessages.h"
 #include "tools/levels/FloorCheck.h"
 #include "tools/levels/LevelGenerator.h"
 
@@ -34,16 +34,9 @@ std::optional<T> ReadRecord(const std::string& path, const std::string& label, R
     return std::nullopt;
   }
   T record;
-  engine::Log::StartCapture();
-  engine::Log::ClearCaptured();
+  LoggedMessages logged;
   RecordFromJson(json, record, label);
-  for (const engine::LogEntry& e : engine::Log::Captured()) {
-    std::string message = e.message.rfind(label + ": ", 0) == 0 ? e.message.substr(label.size() + 2) : e.message;
-    size_t space = message.find(' ');
-    report.Error(label, message.substr(0, space), space == std::string::npos ? "rejected" : message.substr(space + 1));
-  }
-  engine::Log::ClearCaptured();
-  engine::Log::StopCapture();
+  logged.ReportAs(label, report);
   return record;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/RecordJson.h"
+#include "tools/LoggedMessages.h"
 #include "tools/Report.h"
 
 namespace Quillmere::tools {
@@ -98,14 +99,14 @@ class TableReader {
   template <class T>
   void Decode(const record_json::ordered_json& j, T& value, const std::string& file, const std::string& at) {
     const std::string label = Label(file);
-    BeginCapture();
-    record_json::Reader reader(j, label);
-    reader.Decode(j, value, at);
-    EndCapture(label);
+    {
+      LoggedMessages logged;
+      record_json::Reader reader(j, label);
+      reader.Decode(j, value, at);
+      logged.ReportAs(label, report_);
+    }
     KeyCheck::Visit(j, value, at, label, report_);
   }
-  void BeginCapture();
-  void EndCapture(const std::string& label);
 
   std::string dataDir_;
   Report& report_;
