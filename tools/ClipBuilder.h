@@ -9,6 +9,7 @@
 namespace Quillmere::tools {
 
 // Makes one clip file for a spelling; returns an empty text on success, else the reason.
+// Called from several worker threads at once.
 using ClipMaker = std::function<std::string(const std::string& spell, const std::string& mp3Path)>;
 
 // Puts the pronunciation clip of every listed word at "<outDir>/<PronunciationUrl>". Clips

@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,6 +47,7 @@ class ToolTest : public ::testing::Test {
     o.contentDir = content_;
     o.outDir = out;
     o.clipMakerKey = "fake";
+    // Called from the clip workers at once, hence the atomic count.
     o.clipMaker = [this](const std::string& spell, const std::string& path) {
       ++clipsMade_;
       Write(path, FakeMp3() + spell);
@@ -55,7 +57,7 @@ class ToolTest : public ::testing::Test {
   }
 
   std::string root_, content_, out_;
-  int clipsMade_ = 0;
+  std::atomic<int> clipsMade_ = 0;
 };
 
 }  // namespace tools_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "tests/tools/ToolTestSupport.h"
@@ -105,7 +106,9 @@ TEST_F(WordBuildTest, RebuildsOnlyWhatChanged) {
   ASSERT_TRUE(RunBuild(Options(out_), first));
   EXPECT_EQ(clipsMade_, 3);
   const std::string db = out_ + "/Data/MyGameDB.db";
-  const auto builtAt = fs::last_write_time(db);
+  // An hour back, so that a rewrite shows even on a file system with coarse time stamps.
+  const auto builtAt = fs::last_write_time(db) - std::chrono::hours(1);
+  fs::last_write_time(db, builtAt);
 
   Report again;
   ASSERT_TRUE(RunBuild(Options(out_), again));
