@@ -24,15 +24,6 @@ void BuildArtAndSounds(BuildContext& context) {
     context.report.Warning("content/art", "/", "no art sources; no art packages made");
   sound::BuildSounds(context.options.outDir, errors);
   for (const std::string& e : errors) context.report.Error("content/art", "/", e);
-  // The skill table names icons, effects and clips; the validation reads it from here
-  // (outside Data/, so it does not ship as game data).
-  const fs::path skills = fs::path(context.options.contentDir) / "skills" / "skills.json";
-  if (fs::exists(skills, ec)) {
-    fs::create_directories(fs::path(context.options.outDir) / "Content", ec);
-    fs::copy_file(skills, fs::path(context.options.outDir) / "Content" / "skills.json",
-                  fs::copy_options::overwrite_existing, ec);
-    if (ec) context.report.Error("content/skills/skills.json", "/", "can not copy: " + ec.message());
-  }
 }
 
 void CheckSounds(CheckContext& context) {
