@@ -11,8 +11,9 @@ packages=(
   xvfb xauth
 )
 missing=()
+# "dpkg -s" also succeeds for a package removed with its configuration left behind.
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
