@@ -65,9 +65,11 @@ class FloorBuilder {
   }
 
  private:
+  // No floor holds more events than it has cells, whatever the inputs ask for.
   template <class F>
   void Repeat(const Count& count, F place) {
-    for (int n = random_.Range(count.minimum, count.maximum); n > 0; --n) place();
+    int n = std::min(random_.Range(count.minimum, count.maximum), layout_.columns() * layout_.rows());
+    for (; n > 0; --n) place();
   }
 
   std::string Text(int cell) const { return FloorText::TextOfCell(cell % layout_.columns(), cell / layout_.columns(), layout_.rows()); }

@@ -18,8 +18,13 @@ class LevelRandom {
   }
   // 0 to n - 1; 0 when n is not positive.
   int Below(int n) { return n > 0 ? static_cast<int>(Next() % static_cast<uint64_t>(n)) : 0; }
-  // low to high, both included; low when the range is empty.
-  int Range(int low, int high) { return high > low ? low + Below(high - low + 1) : low; }
+  // low to high, both included; low when the range is empty. The span is counted in 64
+  // bits, so a range over every int draws within it.
+  int Range(int low, int high) {
+    if (high <= low) return low;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
+    return static_cast<int>(low + static_cast<int64_t>(Next() % span));
+  }
   bool Percent(int chance) { return Below(100) < chance; }
 
   template <class T>

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/FileUtil.h"
 #include "tools/levels/FloorCheck.h"
+#include "tools/levels/LevelGenerator.h"
 
 namespace tools_test {
 namespace {
@@ -88,6 +90,25 @@ TEST_F(LevelsTest, GeneratedFloorsPassTheChecksAndBrokenFilesAreReported) {
   Check(out_, bad);
   EXPECT_TRUE(bad.Contains("Data/MapData/Level_7.json: /: can not be read")) << Dump(bad);
   EXPECT_TRUE(bad.Contains("Data/MapData/Level_8.json: /rowCount: is not an integer")) << Dump(bad);
+}
+
+// Counts far beyond what a floor holds (a slip of the keyboard) end with a full floor
+// instead of a build that runs for hours, and a range spanning every int draws within it.
+TEST(LevelGeneratorTest, HugeCountsEndWithAFullFloor) {
+  auto inputsJson = json::parse(*ReadFileBytes(kShippedLevels + "/LevelGenerator.json"));
+  for (auto& band : inputsJson["bands"]) {
+    band["pots"] = {{"minimum", 1000000000}, {"maximum", 1000000000}};
+    band["traps"] = {{"minimum", std::numeric_limits<int>::min()}, {"maximum", std::numeric_limits<int>::max()}};
+  }
+  LevelInputs inputs;
+  RecordFromJson(inputsJson, inputs, "LevelGenerator.json");
+  RecordFromJson(json::parse(*ReadFileBytes(kShippedLevels + "/../art/tilesets.json")), inputs.tiles, "tilesets.json");
+  std::optional<VyrMapData> map = LevelGenerator(inputs).Generate(0);
+  ASSERT_TRUE(map);
+  size_t events = 0;
+  for (const auto& layer : map->attachedInfoLayers) events += layer.tileDatas.size();
+  EXPECT_GT(events, 0u);
+  EXPECT_LE(events, static_cast<size_t>(map->rowCount * map->columnCount));
 }
 
 // A small floor that passes: two rooms joined by a word-door pair across a wall.
