@@ -11,6 +11,7 @@
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "foundation/CommonData.h"
@@ -71,8 +72,13 @@ class Run {
                              CommonData::allEffectsBundleName});
   }
 
-  // A built-in clip: Resources/Audio/<name> in one of the formats the engine decodes.
+  // A built-in clip: Resources/Audio/<name> in one of the formats the engine decodes. The
+  // game refuses a name that leaves the folder, so the check does too.
   void Clip(const std::string& file, const std::string& where, const std::string& name) {
+    if (!engine::asset_files::IsSafeRelative(name)) {
+      missing.push_back({file, where, "clip name \"" + name + "\" is not a path inside Resources/Audio"});
+      return;
+    }
     const std::string base = dataDir_ + "/Resources/Audio/" + name;
     for (const char* ext : {".wav", ".ogg", ".mp3"})
       if (std::filesystem::exists(base + ext) && engine::AudioClip::FromFile(base + ext)) return;

@@ -261,7 +261,8 @@ TEST_F(ArtBuildTest, ReferenceCheckNamesEachMissingIconEffectAndClipWithItsField
       {"skillIconName": "", "sfxName": "", "selfEffectAnimName": "", "enemyEffectAnimName": ""},
       {"skillIconName": "skill_huoqiushu", "sfxName": "Skill/sfx_fire", "enemyEffectAnimName": "skill_fire",
        "continuousEffectAnimName": "state_burned"},
-      {"skillIconName": "skill_nope", "sfxName": "Skill/sfx_nope", "selfEffectAnimName": "skill_nope"}]})");
+      {"skillIconName": "skill_nope", "sfxName": "Skill/sfx_nope", "selfEffectAnimName": "skill_nope"},
+      {"sfxName": "../Audio/Skill/sfx_fire"}]})");
   folder.Write("Data/GameItems/SpecialItemDatas.json", "[1, 2]");
   std::vector<std::string> expected = {
       "Data/GameItems/EquipmentDatas.json /Items/1/spriteName no sprite \"sword_99\" in package item/equipment_icons",
@@ -269,7 +270,8 @@ TEST_F(ArtBuildTest, ReferenceCheckNamesEachMissingIconEffectAndClipWithItsField
       "Content/skills.json /Items/2/skillIconName no sprite \"skill_nope\" in package skills/icons",
       "Content/skills.json /Items/2/selfEffectAnimName no effect \"skill_nope\" (armature skill_nope_armature with a "
       "\"default\" animation) in package skills/effects",
-      "Content/skills.json /Items/2/sfxName no clip Resources/Audio/Skill/sfx_nope"};
+      "Content/skills.json /Items/2/sfxName no clip Resources/Audio/Skill/sfx_nope",
+      "Content/skills.json /Items/3/sfxName clip name \"../Audio/Skill/sfx_fire\" is not a path inside Resources/Audio"};
   EXPECT_EQ(folder.Findings(), expected);
 }
 
