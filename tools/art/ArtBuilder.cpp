@@ -40,13 +40,25 @@ Image Lying(const Image& figure) {
   return BottomCentred(turned.Tinted(0.7f, 0.7f, 0.7f));
 }
 
+// The field of art.json when it has the fallback's type (any type for a null fallback);
+// otherwise the fallback, with an error when the field is there.
+Json Field(const Json& mapping, const char* key, Json fallback, std::vector<std::string>& errors) {
+  auto it = mapping.find(key);
+  if (it == mapping.end()) return fallback;
+  if (fallback.is_null() || it->type() == fallback.type()) return *it;
+  errors.push_back(std::string("content/art/art.json: /") + key + ": expected " + fallback.type_name());
+  return fallback;
+}
+
 // Runs one build: holds the mapping, the tile cutter and the packages made so far.
 class Build {
  public:
   Build(const Json& mapping, std::vector<std::string>& errors)
       : mapping_(mapping),
-        tiles_(mapping.value("tileDir", std::string(kDefaultTileDir))),
+        tiles_(Field(mapping, "tileDir", kDefaultTileDir, errors).get<std::string>()),
         errors_(errors) {}
+
+  Json Member(const char* key, Json fallback) { return Field(mapping_, key, std::move(fallback), errors_); }
 
   PackageWriter& Package(const std::string& name) {
     for (auto& p : packages_)
@@ -98,7 +110,7 @@ class Build {
       }
     if (layerOf.empty() || layerOf.rbegin()->first != int(layerOf.size()) - 1)
       errors_.push_back("content/art/tilesets.json: the tile indices must run from 0 without gaps");
-    const Json& list = mapping_.value("tilesets", Json::array());
+    const Json& list = Member("tilesets", Json::array());
     for (size_t t = 0; t < list.size(); ++t) {
       const Json& set = list[t];
       std::string at = "/tilesets/" + std::to_string(t);
@@ -132,7 +144,7 @@ class Build {
   }
 
   void Named(const char* field, const std::string& package, float ppu = 32) {
-    const Json& table = mapping_.value(field, Json::object());
+    const Json& table = Member(field, Json::object());
     for (auto it = table.begin(); it != table.end(); ++it) {
       Image img;
       if (Cut(std::string("/") + field + "/" + it.key(), it.value(), img))
@@ -142,7 +154,7 @@ class Build {
 
   void Monsters() {
     for (const char* field : {"monsters", "bosses"}) {
-      const Json& table = mapping_.value(field, Json::object());
+      const Json& table = Member(field, Json::object());
       for (auto it = table.begin(); it != table.end(); ++it) {
         Image img;
         if (!Cut(std::string("/") + field + "/" + it.key(), it.value(), img)) continue;
@@ -156,7 +168,7 @@ class Build {
   }
 
   void Characters() {
-    const Json& npcs = mapping_.value("npcs", Json::array());
+    const Json& npcs = Member("npcs", Json::array());
     if (npcs.size() != std::size(kNpcNames))
       errors_.push_back("content/art/art.json: /npcs: expected 13 pictures, ids 0 to 12");
     for (size_t id = 0; id < npcs.size() && id < std::size(kNpcNames); ++id) {
@@ -167,7 +179,7 @@ class Build {
           {"MiniMapNPC_" + std::to_string(id), BottomCentred(img), 0.5f, 0.5f, {0, 0, 0, 0}, float(kBody)});
     }
     Image player;
-    if (Cut("/player", mapping_.value("player", Json()), player)) {
+    if (Cut("/player", Member("player", Json()), player)) {
       const std::string scene = CommonData::exploreSceneBundleName;
       Role(scene, "player_front", player, ArmatureMaker::Facing::Front, true);
       // The sheets draw figures from the front only: the back view is the figure in shadow.
@@ -214,7 +226,7 @@ class Build {
   }
 
   void ItemIcons() {
-    const Json& table = mapping_.value("itemIcons", Json::object());
+    const Json& table = Member("itemIcons", Json::object());
     for (auto it = table.begin(); it != table.end(); ++it) {
       if (!it.value().is_object()) continue;
       for (auto icon = it.value().begin(); icon != it.value().end(); ++icon) {
@@ -307,7 +319,7 @@ bool BuildArt(const std::string& contentDir, const std::string& outDir, std::vec
   build.Named("mapIcons", CommonData::allMapSpritesBundleName);
   build.Named("skillIcons", CommonData::allSkillSpritesBundleName);
   build.ItemIcons();
-  build.Painted(mapping.value("font", std::string(kFont)));
+  build.Painted(Field(mapping, "font", kFont, errors).get<std::string>());
   bool ok = build.Write(outDir);
   if (!contactSheet.empty()) build.ContactSheet(contactSheet);
   return ok && errors.size() == before;

@@ -105,7 +105,7 @@ bool PackageWriter::Write(const std::string& outDir, std::vector<std::string>& e
     if (!old.is_discarded() && old.contains("assets") && old["assets"].is_array())
       for (auto& e : old["assets"])
         if (e.is_object() && e.contains("name") && e["name"].is_string() && !mine.count(e["name"].get<std::string>()) &&
-            e.value("kind", "") != "sprite")
+            !(e.contains("kind") && e["kind"] == "sprite"))
           index["assets"].push_back(e);
   }
   for (auto& e : assets) index["assets"].push_back(std::move(e));

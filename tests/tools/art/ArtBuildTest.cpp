@@ -305,4 +305,40 @@ TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {
   fs::remove_all(content);
 }
 
+// art.json fields of another type than the build expects, and a package index left in the
+// output folder with a garbled entry, are reported instead of ending the build.
+TEST_F(ArtBuildTest, FieldsOfTheWrongTypeAreReportedNotThrown) {
+  struct Case {
+    const char* mapping;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {R"({"mapIcons": 5})", "/mapIcons"},       {R"({"monsters": "wolf"})", "/monsters"},
+      {R"({"itemIcons": [1]})", "/itemIcons"},   {R"({"npcs": {"a": "feat:1,8"}})", "/npcs"},
+      {R"({"tileDir": 7})", "/tileDir"},         {R"({"font": 3})", "/font"},
+  };
+  fs::path content = fs::temp_directory_path() / ("quillmere-art-types-" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mapping);
+    fs::remove_all(content);
+    fs::create_directories(content / "art");
+    std::ofstream(content / "art" / "art.json") << c.mapping;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(art::BuildArt(content.string(), (content / "out").string(), errors));
+    const std::string expected = std::string("art.json: ") + c.field + ": expected ";
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](auto& e) { return e.find(expected) != std::string::npos; }));
+  }
+
+  fs::remove_all(content);
+  fs::create_directories(content / "art");
+  std::ofstream(content / "art" / "art.json") << R"({"mapIcons": {"ok": "feat:1,8"}})";
+  fs::create_directories(content / "out" / "AssetBundle" / "explore" / "mapicons");
+  std::ofstream(content / "out" / "AssetBundle" / "explore" / "mapicons" / "package.json")
+      << R"({"assets": [{"name": "left", "kind": 5}]})";
+  std::vector<std::string> errors;
+  art::BuildArt(content.string(), (content / "out").string(), errors);
+  EXPECT_TRUE(fs::exists(content / "out" / "AssetBundle" / "explore" / "mapicons" / "atlas.png"));
+  fs::remove_all(content);
+}
+
 }  // namespace
