@@ -11,6 +11,8 @@ namespace {
 constexpr int kCell = 32;
 constexpr int kReach = 17;
 constexpr uint8_t kSolid = 160;
+// No sheet is this many cells or pixels across; larger numbers would overflow the arithmetic.
+constexpr int kMaxCoordinate = 1 << 16;
 
 // The solid pixels connected to the seed inside its reach (through corners too when
 // diagonal), with the faint pixels (shadows, edges) touching them, on a transparent image
@@ -108,7 +110,7 @@ Image TileSource::Cut(const std::string& text, std::string* error) {
   const int fields = sep == std::string::npos ? 0
                      : rect ? std::sscanf(source.c_str() + sep + 1, "%d,%d,%d,%d%c", &a, &b, &w, &h, &tail)
                             : std::sscanf(source.c_str() + sep + 1, "%d,%d%c", &a, &b, &tail);
-  if (fields != (rect ? 4 : 2) || a < 0 || b < 0 || w <= 0 || h <= 0 || w > 2 * kReach || h > 2 * kReach) {
+  if (fields != (rect ? 4 : 2) || a < 0 || b < 0 || a > kMaxCoordinate || b > kMaxCoordinate || w <= 0 || h <= 0 || w > 2 * kReach || h > 2 * kReach) {
     if (error) *error = "\"" + text + "\": expected sheet:column,row, sheet@x,y, sheet%x,y or sheet#x,y,width,height";
     return {};
   }

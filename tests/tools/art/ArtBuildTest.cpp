@@ -289,7 +289,8 @@ TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {
   fs::create_directories(content / "art");
   std::ofstream(content / "art" / "art.json")
       << R"({"mapIcons": {"outside": "floor:99,99", "garbled": "floor", "blank": "floor:31,29", "ok": "feat:1,8",
-                         "huge": "main#0,0,40,40", "badtint": "feat:1,8*12345", "tinted": "feat:1,8*ff0000"},
+                         "huge": "main#0,0,40,40", "badtint": "feat:1,8*12345", "tinted": "feat:1,8*ff0000",
+                         "far": "floor:99999999,0", "farfigure": "main@2147483000,0"},
           "tilesets": [{"name": "Dungeon_1", "package": "explore/maptileset_1",
                         "floor": ["floor:0,0"], "wall": ["wall:0,0"], "decoration": ["feat:0,0"]}]})";
   // Index 2 is missing from the layout.
@@ -297,7 +298,8 @@ TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {
   std::vector<std::string> errors;
   EXPECT_FALSE(art::BuildArt(content.string(), (content / "out").string(), errors));
   for (std::string field : {"/mapIcons/outside", "/mapIcons/garbled", "/mapIcons/blank", "/mapIcons/huge",
-                            "/mapIcons/badtint", "tilesets.json: the tile indices must run from 0"})
+                            "/mapIcons/badtint", "/mapIcons/far", "/mapIcons/farfigure",
+                            "tilesets.json: the tile indices must run from 0"})
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](auto& e) { return e.find(field) != std::string::npos; }))
         << field;
   EXPECT_TRUE(fs::exists(content / "out" / "AssetBundle" / "explore" / "mapicons" / "package.json"));
