@@ -2,18 +2,18 @@
 // with the font it shipped with.
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
+#include "tools/art/ArtBuilder.h"
 
 namespace Quillmere::tools {
 
 namespace {
-const char* const kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 const char* const kShippedFont = "Fonts/wqy-microhei.ttc";
 }  // namespace
 
 void BuildFont(BuildContext& context) {
-  std::optional<std::string> bytes = ReadFileBytes(kSystemFont);
+  std::optional<std::string> bytes = ReadFileBytes(art::kSystemFont);
   if (!bytes) {
-    context.report.Error(kSystemFont, "/", "missing: install fonts-wqy-microhei");
+    context.report.Error(art::kSystemFont, "/", "missing: install fonts-wqy-microhei");
     return;
   }
   if (!WriteFileIfChanged(context.options.outDir + "/" + kShippedFont, *bytes))

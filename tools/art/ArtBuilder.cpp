@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kBody = 48;  // role pictures sit bottom-centred in a 48 px square
 const char* kDefaultTileDir = "/usr/share/crawl/dat/tiles";
-const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 const char* kNpcNames[] = {"wiseman", "merchant", "ranger", "thief",   "knight",   "barbarian", "scholar",
                            "wizard",  "warrior",  "goddess", "samurai", "assassin", "berserker"};
 
@@ -319,7 +318,7 @@ bool BuildArt(const std::string& contentDir, const std::string& outDir, std::vec
   build.Named("mapIcons", CommonData::allMapSpritesBundleName);
   build.Named("skillIcons", CommonData::allSkillSpritesBundleName);
   build.ItemIcons();
-  build.Painted(Field(mapping, "font", kFont, errors).get<std::string>());
+  build.Painted(Field(mapping, "font", kSystemFont, errors).get<std::string>());
   bool ok = build.Write(outDir);
   if (!contactSheet.empty()) build.ContactSheet(contactSheet);
   return ok && errors.size() == before;

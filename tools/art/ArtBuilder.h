@@ -4,6 +4,9 @@
 
 namespace art {
 
+// The CJK font of the Debian package: the painted sprites' letters, and the font the game ships.
+inline const char* const kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
 // Builds every art asset package into outDir/AssetBundle/ from the mapping
 // contentDir/art/art.json (tile-sheet cells by sprite name) and what the tool paints
 // itself. With a contact sheet path, also writes one PNG showing the tiles, icons and
