@@ -80,8 +80,9 @@ class Run {
       return;
     }
     const std::string base = dataDir_ + "/Resources/Audio/" + name;
+    std::error_code ec;
     for (const char* ext : {".wav", ".ogg", ".mp3"})
-      if (std::filesystem::exists(base + ext) && engine::AudioClip::FromFile(base + ext)) return;
+      if (std::filesystem::exists(base + ext, ec) && engine::AudioClip::FromFile(base + ext)) return;
     missing.push_back({file, where, "no clip Resources/Audio/" + name});
   }
 

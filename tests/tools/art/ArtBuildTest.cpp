@@ -262,7 +262,7 @@ TEST_F(ArtBuildTest, ReferenceCheckNamesEachMissingIconEffectAndClipWithItsField
       {"skillIconName": "skill_huoqiushu", "sfxName": "Skill/sfx_fire", "enemyEffectAnimName": "skill_fire",
        "continuousEffectAnimName": "state_burned"},
       {"skillIconName": "skill_nope", "sfxName": "Skill/sfx_nope", "selfEffectAnimName": "skill_nope"},
-      {"sfxName": "../Audio/Skill/sfx_fire"}]})");
+      {"sfxName": "../Audio/Skill/sfx_fire"}, {"sfxName": ")" + std::string(5000, 'a') + R"("}]})");
   folder.Write("Data/GameItems/SpecialItemDatas.json", "[1, 2]");
   std::vector<std::string> expected = {
       "Data/GameItems/EquipmentDatas.json /Items/1/spriteName no sprite \"sword_99\" in package item/equipment_icons",
@@ -271,7 +271,8 @@ TEST_F(ArtBuildTest, ReferenceCheckNamesEachMissingIconEffectAndClipWithItsField
       "Content/skills.json /Items/2/selfEffectAnimName no effect \"skill_nope\" (armature skill_nope_armature with a "
       "\"default\" animation) in package skills/effects",
       "Content/skills.json /Items/2/sfxName no clip Resources/Audio/Skill/sfx_nope",
-      "Content/skills.json /Items/3/sfxName clip name \"../Audio/Skill/sfx_fire\" is not a path inside Resources/Audio"};
+      "Content/skills.json /Items/3/sfxName clip name \"../Audio/Skill/sfx_fire\" is not a path inside Resources/Audio",
+      "Content/skills.json /Items/4/sfxName no clip Resources/Audio/" + std::string(5000, 'a')};
   EXPECT_EQ(folder.Findings(), expected);
 }
 
