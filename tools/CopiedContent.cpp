@@ -78,7 +78,8 @@ void WriteManifest(const std::string& root, Report& report) {
   for (const auto& [name, deps] : ScanPackages(root, report))
     bundles.push_back({{"name", name}, {"dependencies", std::vector<std::string>(deps.begin(), deps.end())}});
   nlohmann::ordered_json manifest{{"assets", {{{"name", "AssetBundleManifest"}, {"kind", "manifest"}, {"bundles", bundles}}}}};
-  fs::create_directories(root + "/" + kManifestPackage);
+  std::error_code ec;
+  fs::create_directories(root + "/" + kManifestPackage, ec);
   if (!WriteFileIfChanged(root + "/" + kManifestPackage + "/package.json", manifest.dump(2) + "\n"))
     report.Error("AssetBundle/AssetBundle/package.json", "/", "can not write the manifest");
 }

@@ -52,5 +52,14 @@ TEST_F(CopiedContentTest, PackagesAreCopiedAndListedWithTheirDependencies) {
   EXPECT_TRUE(bad.Contains("AssetBundle/home/canvas")) << Dump(bad);
 }
 
+// A file where the manifest's package folder belongs is an error of the build, not a throw.
+TEST_F(CopiedContentTest, AFileInTheManifestsPlaceIsReported) {
+  std::filesystem::remove_all(content_ + "/words");
+  Write(content_ + "/AssetBundle/AssetBundle", "not a folder");
+  Report build;
+  EXPECT_FALSE(RunBuild(Options(out_), build));
+  EXPECT_TRUE(build.Contains("AssetBundle/AssetBundle/package.json: /: can not write the manifest")) << Dump(build);
+}
+
 }  // namespace
 }  // namespace tools_test

@@ -77,7 +77,8 @@ std::map<std::string, std::set<int>> TileSetSprites(const std::string& outDir) {
 void BuildLevels(BuildContext& context) {
   const std::string dir = context.options.contentDir + "/levels";
   // A content folder without level inputs (a fixture of other content) makes no levels.
-  if (!std::filesystem::exists(dir + "/LevelGenerator.json")) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(dir + "/LevelGenerator.json", ec)) return;
   std::optional<LevelInputs> inputs = ReadRecord<LevelInputs>(dir + "/LevelGenerator.json", "levels/LevelGenerator.json", context.report, true);
   // The tile-set layout is the art's: which indices are floor, wall and decoration.
   std::optional<LevelInputs::Tiles> tiles = ReadRecord<LevelInputs::Tiles>(
@@ -86,7 +87,6 @@ void BuildLevels(BuildContext& context) {
   inputs->tiles = *tiles;
   LevelGenerator generator(*inputs);
   const std::string out = context.options.outDir + "/Data/MapData";
-  std::error_code ec;
   std::filesystem::create_directories(out, ec);
   for (int m = 0; m <= FloorCheck::kLastMapIndex; ++m) {
     std::optional<VyrMapData> map = generator.Generate(m);
