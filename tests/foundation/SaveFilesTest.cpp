@@ -163,4 +163,17 @@ TEST_F(SaveFilesTest, FolderHelpers) {
   EXPECT_TRUE(engine::Log::CapturedContains("/nothing doesn't exist!"));
 }
 
+TEST_F(SaveFilesTest, DeletingATreeRemovesLinksButNothingTheyPointAt) {
+  std::string outside = root_ + "/outside";
+  WriteFile(outside + "/keep.txt", "k");
+  std::string top = root_ + "/tree";
+  WriteFile(top + "/a.txt", "a");
+  fs::create_directory_symlink(outside, top + "/linked");
+  fs::create_symlink(outside + "/keep.txt", top + "/file-link");
+  fs::create_symlink(root_ + "/gone", top + "/dangling");
+  DataHandler::DeleteDirectory(top);
+  EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+  EXPECT_TRUE(fs::is_empty(top));
+}
+
 }  // namespace
