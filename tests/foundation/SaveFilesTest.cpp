@@ -89,6 +89,17 @@ TEST_F(SaveFilesTest, BadValuesAreLoggedWithTheirPointerAndKeepDefaults) {
     SCOPED_TRACE(pointer);
     EXPECT_TRUE(engine::Log::CapturedContains(std::string("s.json: ") + pointer));
   }
+  // Numbers beyond the float range are no value of a float field.
+  WriteFile(Path("far.json"), R"({"ratio":1e39,"cell":{"x":-1e300,"y":3}})");
+  auto far = DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("far.json"));
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->ratio, 0.1f);
+  EXPECT_EQ(far->cell.x, 0.f);
+  EXPECT_EQ(far->cell.y, 3.f);
+  for (const char* pointer : {"/ratio", "/cell/x"}) {
+    SCOPED_TRACE(pointer);
+    EXPECT_TRUE(engine::Log::CapturedContains(std::string("far.json: ") + pointer));
+  }
   WriteFile(Path("broken.json"), "{\"count\":");
   EXPECT_EQ(DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("broken.json")), nullptr);
 }

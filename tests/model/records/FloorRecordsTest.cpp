@@ -81,7 +81,7 @@ TEST_F(FloorRecordsTest, FarOffPositionsInTheFileAreNoCellOfTheMap) {
   // A damaged file may hold positions beyond any whole number; they match no real cell and
   // two opposite far-off positions are not the same cell.
   WriteFile(Path("MapEventsRecord.json"),
-            R"({"Items":[{"mapIndex":0,"triggeredEventPositions":[{"x":3e9,"y":0},{"x":0,"y":1e39}],)"
+            R"({"Items":[{"mapIndex":0,"triggeredEventPositions":[{"x":3e9,"y":0},{"x":0,"y":1e30}],)"
             R"("spellFinish":false,"diaryFinish":false}]})");
   auto list = MapEventsRecord::LoadList(Path("MapEventsRecord.json"));
   ASSERT_EQ(list.size(), 51u);
