@@ -119,7 +119,8 @@ bool DataHandler::CreateDirectory(const std::string& dirPath) {
 
 void DataHandler::DeleteFile(const std::string& filePath) {
   std::error_code ec;
-  if (fs::exists(filePath, ec)) fs::remove(filePath, ec);
+  // A link (also a dangling one) is removed itself, never what it points at.
+  if (fs::exists(fs::symlink_status(filePath, ec))) fs::remove(filePath, ec);
   if (ec) engine::Log::Error("can not delete " + filePath + ": " + ec.message());
 }
 
@@ -137,7 +138,7 @@ void DataHandler::DeleteDirectory(const std::string& directoryPath) {
   }
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(directoryPath, ec)) {
-    if (entry.is_directory(ec)) DeleteDirectory(entry.path().string());
+    if (entry.is_directory(ec) && !entry.is_symlink(ec)) DeleteDirectory(entry.path().string());
     else DeleteFile(entry.path().string());
   }
 }

@@ -22,9 +22,9 @@ void RemoveCanvas(const std::string& canvasName) {
   if (Quillmere::UIManager* ui = gm ? gm->UIManager.Get() : nullptr) ui->RemoveCanvasCache(canvasName);
 }
 
-// Appends every record of a list file to an empty list; a list that has elements is kept.
 void DestroyHolder(const std::string& name) { TransformManager::DestroyTransfromWithName(name); }
 
+// Appends every record of a list file to an empty list; a list that has elements is kept.
 template <class T>
 std::vector<T>& LoadListOnce(std::vector<T>& list, const std::string& file) {
   if (!list.empty()) return list;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -120,7 +121,10 @@ class Reader {
         return Bad(at, "an integer in range");
       value = static_cast<F>(static_cast<I>(v));
     } else if constexpr (std::is_floating_point_v<F>) {
-      if (j.is_number()) value = static_cast<F>(j.get<double>()); else Bad(at, "a number");
+      if (!j.is_number()) return Bad(at, "a number");
+      double d = j.get<double>();
+      if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<F>::max()))) return Bad(at, "a number in range");
+      value = static_cast<F>(d);
     } else if constexpr (std::is_same_v<F, std::string>) {
       if (j.is_string()) value = j.get<std::string>();
       else if (j.is_null()) value.clear();

@@ -71,7 +71,7 @@ void SceneBuilder::Build(engine::Engine& engine) {
   engine::GameObject* camera = scene.CreateGameObject("Main Camera");
   camera->SetTag("MainCamera");
   engine::Color::TryParseHex("#141a33", camera->AddComponent<engine::Camera>()->backgroundColor);
-  camera->AddComponent<GameLoader>();
+  camera->AddComponent<GameLoader>()->alwaysPersistData = build.alwaysPersistData;
 }
 
 }  // namespace Quillmere

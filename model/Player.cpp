@@ -1,6 +1,7 @@
 #include "model/Player.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -46,26 +47,31 @@ struct Gains {
   int extraGold, extraExperience, healthRecovery, magicRecovery;
 };
 
+// A sum of saved values, held within the int range.
+int Sum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Adds gains one property at a time, so each sum is clamped on its own.
 void AddGains(Agent& a, const Gains& g) {
-  a.SetMaxHealth(a.maxHealth() + g.maxHealth);
-  a.SetMaxMana(a.maxMana() + g.maxMana);
-  a.SetAttack(a.attack() + g.attack);
-  a.SetMagicAttack(a.magicAttack() + g.magicAttack);
-  a.SetArmor(a.armor() + g.armor);
-  a.SetMagicResist(a.magicResist() + g.magicResist);
-  a.SetArmorDecrease(a.armorDecrease() + g.armorDecrease);
-  a.SetMagicResistDecrease(a.magicResistDecrease() + g.magicResistDecrease);
-  a.SetMoveSpeed(a.moveSpeed() + g.moveSpeed);
+  a.SetMaxHealth(Sum(a.maxHealth(), g.maxHealth));
+  a.SetMaxMana(Sum(a.maxMana(), g.maxMana));
+  a.SetAttack(Sum(a.attack(), g.attack));
+  a.SetMagicAttack(Sum(a.magicAttack(), g.magicAttack));
+  a.SetArmor(Sum(a.armor(), g.armor));
+  a.SetMagicResist(Sum(a.magicResist(), g.magicResist));
+  a.SetArmorDecrease(Sum(a.armorDecrease(), g.armorDecrease));
+  a.SetMagicResistDecrease(Sum(a.magicResistDecrease(), g.magicResistDecrease));
+  a.SetMoveSpeed(Sum(a.moveSpeed(), g.moveSpeed));
   a.SetCrit(a.crit() + g.crit);
   a.SetDodge(a.dodge() + g.dodge);
   a.SetCritHurtScaler(a.critHurtScaler() + g.critHurtScaler);
   a.SetPhysicalHurtScaler(a.physicalHurtScaler() + g.physicalHurtScaler);
   a.SetMagicalHurtScaler(a.magicalHurtScaler() + g.magicalHurtScaler);
-  a.SetExtraGold(a.extraGold() + g.extraGold);
-  a.SetExtraExperience(a.extraExperience() + g.extraExperience);
-  a.SetHealthRecovery(a.healthRecovery() + g.healthRecovery);
-  a.SetMagicRecovery(a.magicRecovery() + g.magicRecovery);
+  a.SetExtraGold(Sum(a.extraGold(), g.extraGold));
+  a.SetExtraExperience(Sum(a.extraExperience(), g.extraExperience));
+  a.SetHealthRecovery(Sum(a.healthRecovery(), g.healthRecovery));
+  a.SetMagicRecovery(Sum(a.magicRecovery(), g.magicRecovery));
 }
 
 float Percent(int value) { return static_cast<float>(value) / 100; }

@@ -89,6 +89,17 @@ TEST_F(SaveFilesTest, BadValuesAreLoggedWithTheirPointerAndKeepDefaults) {
     SCOPED_TRACE(pointer);
     EXPECT_TRUE(engine::Log::CapturedContains(std::string("s.json: ") + pointer));
   }
+  // Numbers beyond the float range are no value of a float field.
+  WriteFile(Path("far.json"), R"({"ratio":1e39,"cell":{"x":-1e300,"y":3}})");
+  auto far = DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("far.json"));
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->ratio, 0.1f);
+  EXPECT_EQ(far->cell.x, 0.f);
+  EXPECT_EQ(far->cell.y, 3.f);
+  for (const char* pointer : {"/ratio", "/cell/x"}) {
+    SCOPED_TRACE(pointer);
+    EXPECT_TRUE(engine::Log::CapturedContains(std::string("far.json: ") + pointer));
+  }
   WriteFile(Path("broken.json"), "{\"count\":");
   EXPECT_EQ(DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("broken.json")), nullptr);
 }
@@ -161,6 +172,19 @@ TEST_F(SaveFilesTest, FolderHelpers) {
   EXPECT_FALSE(fs::exists(top + "/a.txt"));
   DataHandler::DeleteDirectory(root_ + "/nothing");
   EXPECT_TRUE(engine::Log::CapturedContains("/nothing doesn't exist!"));
+}
+
+TEST_F(SaveFilesTest, DeletingATreeRemovesLinksButNothingTheyPointAt) {
+  std::string outside = root_ + "/outside";
+  WriteFile(outside + "/keep.txt", "k");
+  std::string top = root_ + "/tree";
+  WriteFile(top + "/a.txt", "a");
+  fs::create_directory_symlink(outside, top + "/linked");
+  fs::create_symlink(outside + "/keep.txt", top + "/file-link");
+  fs::create_symlink(root_ + "/gone", top + "/dangling");
+  DataHandler::DeleteDirectory(top);
+  EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+  EXPECT_TRUE(fs::is_empty(top));
 }
 
 }  // namespace

@@ -27,6 +27,22 @@ TEST_F(PlayerRecomputeTest, EachAddedPieceIsClampedOnItsOwn) {
   EXPECT_EQ(player_->moveSpeed(), 80);
 }
 
+TEST_F(PlayerRecomputeTest, SumsBeyondTheIntRangeStopAtTheLargestValue) {
+  // A damaged save may carry base values near the int limit; gains on top stay at it.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  player_->originalMaxHealth = kMax - 5;
+  player_->originalAttack = kMax;
+  auto weapon = MakePiece(EquipmentType::Weapon);
+  weapon->maxHealthGain = 10;
+  weapon->attackGain = kMax;
+  PropertyGemstone gem;
+  gem.attackGain = 1;
+  weapon->attachedPropertyGemstones.push_back(gem);
+  player_->EquipEquipment(weapon, 0);
+  EXPECT_EQ(player_->maxHealth(), kMax);
+  EXPECT_EQ(player_->attack(), kMax);
+}
+
 TEST_F(PlayerRecomputeTest, ChancesNeverEndAtZeroAndGemstonePercentsDivide) {
   player_->ResetBattleAgentProperties(false);
   EXPECT_EQ(player_->crit(), std::numeric_limits<float>::denorm_min());

@@ -77,6 +77,23 @@ TEST_F(FloorRecordsTest, MapEventsListIsRepairedToOneRecordPerIndex) {
   EXPECT_EQ(fresh[50].mapIndex, 50);
 }
 
+TEST_F(FloorRecordsTest, FarOffPositionsInTheFileAreNoCellOfTheMap) {
+  // A damaged file may hold positions beyond any whole number; they match no real cell and
+  // two opposite far-off positions are not the same cell.
+  WriteFile(Path("MapEventsRecord.json"),
+            R"({"Items":[{"mapIndex":0,"triggeredEventPositions":[{"x":3e9,"y":0},{"x":0,"y":1e30}],)"
+            R"("spellFinish":false,"diaryFinish":false}]})");
+  auto list = MapEventsRecord::LoadList(Path("MapEventsRecord.json"));
+  ASSERT_EQ(list.size(), 51u);
+  struct Case { Vector2 pos; bool triggered; };
+  const std::vector<Case> cases = {{{-3e9f, 0}, false}, {{0, 0}, false}, {{2147483520.f, 0}, false},
+                                   {{0, -1e30f}, false}, {{3e9f, 0}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.pos.x << ", " << c.pos.y << ")");
+    EXPECT_EQ(MapEventsRecord::IsMapEventTriggered(list, 0, c.pos), c.triggered);
+  }
+}
+
 TEST_F(FloorRecordsTest, FreshCurrentRecordIsWrittenWithEmptySlotsAndChecked) {
   CurrentMapEventsRecord record(7, {});
   record.AddEventTriggeredRecord(30, {5, 5});  // the index argument is not used
