@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/assets/JsonPointer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,19 +35,6 @@ std::shared_ptr<Sprite> ArmatureData::FindSprite(const std::string& name) const 
 
 namespace {
 
-std::string PointerToken(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
 // Reads one armature file, collecting an error line per rejected entry.
 class ArmatureReader {
  public:
@@ -65,7 +53,7 @@ class ArmatureReader {
   void CheckKeys(const Json& obj, std::initializer_list<const char*> allowed, const std::string& ptr) {
     for (auto it = obj.begin(); it != obj.end(); ++it) {
       bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; });
-      if (!known) Fail(ptr + "/" + PointerToken(it.key()), "unknown field");
+      if (!known) Fail(json_pointer::Child(ptr, it.key()), "unknown field");
     }
   }
 
@@ -240,7 +228,7 @@ std::shared_ptr<ArmatureData> ArmatureData::FromJson(const Json& json, const std
     data = std::make_shared<ArmatureData>();
     const Json& anims = json["animations"];
     for (auto it = anims.begin(); it != anims.end(); ++it)
-      if (auto anim = reader.Animation(it.key(), it.value(), "/animations/" + PointerToken(it.key()), rate))
+      if (auto anim = reader.Animation(it.key(), it.value(), json_pointer::Child("/animations", it.key()), rate))
         data->animations.push_back(std::move(*anim));
   }
   if (error && !reader.errors().empty()) {

@@ -76,6 +76,20 @@ struct Rect {
 };
 
 namespace math {
+// The smallest rectangle holding every point of a range (of anything with x and y).
+template <class It>
+Rect BoundingRect(It first, It last) {
+  if (first == last) return {};
+  float x0 = first->x, x1 = first->x, y0 = first->y, y1 = first->y;
+  for (It p = first; p != last; ++p) {
+    x0 = std::min(x0, p->x);
+    x1 = std::max(x1, p->x);
+    y0 = std::min(y0, p->y);
+    y1 = std::max(y1, p->y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

@@ -38,16 +38,7 @@ std::array<Vector2, 4> SpriteRenderer::WorldQuad(const Transform& t, const Sprit
   return quad;
 }
 
-Rect SpriteRenderer::BoundsOf(const std::array<Vector2, 4>& c) {
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const auto& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect SpriteRenderer::BoundsOf(const std::array<Vector2, 4>& c) { return math::BoundingRect(c.begin(), c.end()); }
 
 Vector2 SpriteRenderer::size() const {
   if (!sprite || !transform()) return {};
