@@ -9,5 +9,10 @@ case "$config" in
   asan)  flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_DATA_DIR="$PWD/build/plain/data") ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
+# A compiler cache, where installed, makes rebuilds and parallel checkouts cheap.
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$PWD"
+  flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B "build/$config" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "build/$config" --parallel "$(nproc)"
