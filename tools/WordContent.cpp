@@ -6,6 +6,7 @@
 #include "foundation/CommonData.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
+#include "tools/WordChecks.h"
 #include "tools/WordDatabase.h"
 #include "tools/WordList.h"
 
@@ -53,6 +54,10 @@ void BuildWords(BuildContext& context) {
   for (const std::string& table : WordTableNames()) {
     std::string path = options.contentDir + "/words/" + table + ".tsv";
     lists.push_back(ReadWordList(table, path, path, report));
+    std::vector<WordText> texts;
+    for (const WordEntry& e : lists.back().entries)
+      texts.push_back({e.spell, e.phoneticSymbol, e.explaination, e.sentenceEN, e.sentenceCH, "line " + std::to_string(e.line)});
+    CheckWordTexts(texts, path, report);
   }
 
   const std::string dataDir = options.outDir + "/Data";

@@ -87,7 +87,7 @@ TEST_F(WordBuildTest, BadRowsAreReportedWithFileAndLineAndLeftOut) {
   const std::string path = content_ + "/words/MASTER.tsv";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    Write(path, "\xEF\xBB\xBFspell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\r\nfig\t/f/\tn. 无花果\ta\tb\r\n" + c.row + "\r\n");
+    Write(path, "\xEF\xBB\xBFspell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\r\nfig\t/fɪɡ/\tn. 无花果\tI like figs.\t我喜欢无花果。\r\n" + c.row + "\r\n");
     Report report;
     EXPECT_FALSE(RunBuild(Options(out_), report));
     EXPECT_TRUE(report.Contains(path + ": " + c.message)) << (report.Entries().empty() ? "" : report.Entries().back().text);
@@ -99,6 +99,12 @@ TEST_F(WordBuildTest, BadRowsAreReportedWithFileAndLineAndLeftOut) {
   Report report;
   EXPECT_FALSE(RunBuild(Options(out_), report));
   EXPECT_TRUE(report.Contains(path + ": line 1: header must be"));
+
+  // A row that reads well but breaks a text rule fails the build at its line.
+  Write(path, "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\npear\t/peə/\tn. 梨\tI like apples.\t我喜欢苹果。\n");
+  Report text;
+  EXPECT_FALSE(RunBuild(Options(out_), text));
+  EXPECT_TRUE(text.Contains(path + ": line 2: sentenceEN \"I like apples.\" uses neither \"pear\""));
 }
 
 TEST_F(WordBuildTest, RebuildsOnlyWhatChanged) {
@@ -117,7 +123,8 @@ TEST_F(WordBuildTest, RebuildsOnlyWhatChanged) {
 
   // One word renamed: one new clip, the old word's clip leaves the data folder.
   Write(content_ + "/words/SIMPLE.tsv",
-        "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\ncat\t/k/\tn. 猫\ta\tb\ncow\t/k/\tn. 牛\ta\tb\n");
+        "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\ncat\t/kæt/\tn. 猫\tA cat sleeps.\t一只猫在睡觉。\n"
+        "cow\t/kaʊ/\tn. 奶牛\tCows eat grass.\t奶牛吃草。\n");
   fs::remove(out_ + "/Pronunciations/SIMPLE/cat.mp3");
   Report changed;
   ASSERT_TRUE(RunBuild(Options(out_), changed));
@@ -141,7 +148,8 @@ TEST_F(WordBuildTest, SynthesisedClipsAreMp3) {
   std::string missing;
   if (!ClipBuilder::SynthesisAvailable(missing)) GTEST_SKIP() << missing << " is not installed";
   Write(content_ + "/words/SIMPLE.tsv", "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\n"
-                                        "cat\t/k/\tn. 猫\ta\tb\nwindow\t/w/\tn. 窗\ta\tb\n");
+                                        "cat\t/kæt/\tn. 猫\tA cat sleeps.\t一只猫在睡觉。\n"
+                                        "window\t/ˈwɪndəʊ/\tn. 窗户\tOpen the window.\t打开窗户。\n");
   BuildOptions options = Options(out_);
   options.clipMaker = nullptr;
   Report report;
