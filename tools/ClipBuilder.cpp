@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -111,7 +112,15 @@ void ClipBuilder::Build(const std::vector<WordList>& lists, const std::string& o
       const std::string& spell = missing[i];
       const std::string target = cachedPath(spell);
       const std::string part = target + ".part";
-      std::string error = maker ? maker(spell, part) : Synthesize(spell, part);
+      std::string error;
+      // A worker's exception would end the tool unreported; it is this word's failure.
+      try {
+        error = maker ? maker(spell, part) : Synthesize(spell, part);
+      } catch (const std::exception& e) {
+        error = std::string("the clip maker stopped: ") + e.what();
+      } catch (...) {
+        error = "the clip maker stopped on an unknown failure";
+      }
       std::error_code renameError;
       if (error.empty()) fs::rename(part, target, renameError);
       if (renameError) error = renameError.message();
