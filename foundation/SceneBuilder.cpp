@@ -68,7 +68,7 @@ void SceneBuilder::Build(engine::Engine& engine) {
   scene.CreateGameObject("CanvasContainer");
   engine::GameObject* player = scene.CreateGameObject("Player");
   auto* playerModel = player->AddComponent<Player>();
-  scene.CreateGameObject("BattlePlayer", player)->AddComponent<BattlePlayerController>();
+  scene.CreateGameObject("BattlePlayer", player)->AddComponent<BattlePlayerController>()->agent = playerModel;
   // The learned skills' objects hang here.
   playerModel->skillsContainer = scene.CreateGameObject("SkillsContainer", player)->transform();
 
