@@ -15,7 +15,7 @@ namespace Quillmere::tools {
 namespace {
 
 // Raise when the database layout or its values change, so old stamps stop matching.
-const char* const kDatabaseFormat = "word-database-1";
+const char* const kDatabaseFormat = "word-database-2";
 
 std::string DatabaseStamp(const std::vector<WordList>& lists, const std::string& contentDir) {
   ContentHash h;
