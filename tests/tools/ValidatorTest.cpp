@@ -186,8 +186,8 @@ TEST_F(ValidatorTest, WhatEscapesAStepIsReportedWithItsName) {
 
   // A clip maker throwing on its worker thread fails that word's clip, not the tool.
   BuildOptions options = Options(out_);
-  options.clipMaker = [](const std::string& spell, const std::string&) -> std::string {
-    throw std::runtime_error("no voice for " + spell);
+  options.clipMaker = [](const Utterance& utterance, const std::string&) -> std::string {
+    throw std::runtime_error("no voice for " + utterance.text);
   };
   Report build;
   EXPECT_FALSE(RunBuild(options, build));
