@@ -16,7 +16,8 @@
 #include "foundation/UpdateDataViewController.h"
 #include "foundation/ui/FoundationComponents.h"
 #include "model/Player.h"
-#include "shell/HomeStandIn.h"
+#include "shell/HomeView.h"
+#include "shell/HomeViewController.h"
 #include "words/PronounceManager.h"
 
 namespace Quillmere {
@@ -49,7 +50,8 @@ void BuildServiceRoot(engine::Scene& scene, float dataVersion) {
 void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   registry.Register<UpdateDataViewController>();
-  registry.Register<HomeStandIn>();
+  registry.Register<HomeView>();
+  registry.Register<HomeViewController>();
 }
 
 void SceneBuilder::Build(engine::Engine& engine) {
