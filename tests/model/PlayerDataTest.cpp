@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/core/Log.h"
 #include "foundation/CommonData.h"
@@ -234,11 +234,12 @@ TEST_F(PlayerDataTest, AMillionLearnedSkillsLoadInLinearTimeBoundedByWhatThePlay
   text += "]}";
   const std::string path = CommonData::playerDataFilePath();
   WriteFile(path, text);
-  auto start = std::chrono::steady_clock::now();
+  // Processor time, so a busy machine does not decide the test.
+  const std::clock_t start = std::clock();
   auto record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(path);
   ASSERT_TRUE(record);
   player_->SetUpPlayerWithPlayerData(record.get(), path);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_LE(record->allLearnedSkillsRecord.size(), PlayerData::kMostLearnedSkills);
   EXPECT_LE(record->mapIndexRecord.size(), PlayerData::kFloorCount);
   EXPECT_LE(player_->allLearnedSkillsRecord.size(), 97u);
