@@ -17,7 +17,8 @@
 #include "foundation/UpdateDataViewController.h"
 #include "foundation/ui/FoundationComponents.h"
 #include "model/Player.h"
-#include "shell/HomeStandIn.h"
+#include "shell/HomeView.h"
+#include "shell/HomeViewController.h"
 #include "words/PronounceManager.h"
 
 namespace Quillmere {
@@ -51,7 +52,8 @@ void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterExploreComponents(registry);
   registry.Register<UpdateDataViewController>();
-  registry.Register<HomeStandIn>();
+  registry.Register<HomeView>();
+  registry.Register<HomeViewController>();
 }
 
 void SceneBuilder::Build(engine::Engine& engine) {

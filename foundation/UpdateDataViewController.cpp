@@ -11,7 +11,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/UIManager.h"
-#include "shell/HomeStandIn.h"
+#include "shell/HomeViewController.h"
 
 namespace Quillmere {
 
@@ -70,14 +70,14 @@ engine::Routine UpdateDataViewController::LoadingBarAnimation() {
 
 void UpdateDataViewController::OnHomeCanvasReady() {
   engine::GameObject* canvas = engine::Find("HomeCanvas");
-  HomeStandIn* home = canvas ? canvas->GetComponent<HomeStandIn>() : nullptr;
-  if (home) {
-    home->SetUpHomeView();
+  HomeViewController* home = canvas ? canvas->GetComponent<HomeViewController>() : nullptr;
+  if (home) home->SetUpHomeView();
+  if (home && home->homeView) {
     engine::Engine* e = engine::Engine::Current();
     if (e && e->platform().internetReachability() != engine::NetworkReachability::NotReachable) {
-      home->HideNoAvalableNetHintHUD();
+      home->homeView->HideNoAvalableNetHintHUD();
     } else {
-      home->ShowNoAvalableNetHintHUD();
+      home->homeView->ShowNoAvalableNetHintHUD();
     }
   }
   PlayHomeMusic();

@@ -1,8 +1,12 @@
 #include "tools/WordChecks.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <string_view>
 
 #include "tools/FileUtil.h"
+#include "tools/WordForms.h"
 #include "tools/WordList.h"
 
 namespace Quillmere::tools {
@@ -35,7 +39,113 @@ bool IsSafeRelativePath(const std::string& url) {
   return true;
 }
 
+// The UTF-8 characters of a text, one string each.
+std::vector<std::string> Characters(std::string_view text) {
+  std::vector<std::string> characters;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    characters.emplace_back(text.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The British phonetic alphabet of the word lists: consonants, vowels, length and stress marks,
+// and the nasal mark of a few borrowed words.
+const std::set<std::string>& PhoneticCharacters() {
+  static const std::set<std::string> characters = [] {
+    std::set<std::string> set;
+    for (const std::string& c : Characters("abdefhijklmnprstuvwzæðŋɑɒɔəɜɡɪʃʊʌʒθˈˌː\u0303")) set.insert(c);
+    return set;
+  }();
+  return characters;
+}
+
+std::string PhoneticFault(const std::string& phonetic) {
+  if (phonetic.size() < 3 || phonetic.front() != '/' || phonetic.back() != '/' ||
+      phonetic.find('/', 1) != phonetic.size() - 1)
+    return "phoneticSymbol \"" + phonetic + "\" must be one transcription between two slashes";
+  std::string outside;
+  for (const std::string& c : Characters(std::string_view(phonetic).substr(1, phonetic.size() - 2)))
+    if (!PhoneticCharacters().count(c) && outside.find(c) == std::string::npos) outside += c;
+  return outside.empty() ? std::string()
+                         : "phoneticSymbol \"" + phonetic + "\" holds \"" + outside + "\", outside the phonetic alphabet";
+}
+
+// The explanation without its part-of-speech markers ("n.", "adj.", "vt." ...).
+std::string WithoutPartOfSpeech(const std::string& text) {
+  static const std::set<std::string> markers = {"n",   "v",   "vt",  "vi",   "adj",  "adv",    "prep", "pron",
+                                                "num", "conj", "aux", "int", "interj", "art", "abbr", "pl"};
+  std::string rest;
+  for (size_t i = 0; i < text.size();) {
+    size_t end = i;
+    while (end < text.size() && IsLatinLetter(text[end])) ++end;
+    bool wordStart = i == 0 || !IsLatinLetter(text[i - 1]);
+    if (end > i && wordStart && end < text.size() && text[end] == '.' && markers.count(text.substr(i, end - i))) {
+      i = end + 1;
+      continue;
+    }
+    if (end > i) {
+      rest += text.substr(i, end - i);
+      i = end;
+    } else {
+      rest += text[i++];
+    }
+  }
+  return rest;
+}
+
+std::string ExplanationFault(const std::string& explanation) {
+  std::string rest = WithoutPartOfSpeech(explanation);
+  bool latin = false, phonetic = rest.find('/') != std::string::npos;
+  for (const std::string& c : Characters(rest)) {
+    if (c.size() == 1 && IsLatinLetter(c[0])) latin = true;
+    else if (c.size() > 1 && PhoneticCharacters().count(c)) phonetic = true;
+  }
+  if (phonetic) return "explaination \"" + explanation + "\" holds a phonetic notation";
+  if (latin) return "explaination \"" + explanation + "\" holds Latin letters besides its part-of-speech markers";
+  return {};
+}
+
+// An English word (two letters or more) in the translation, other than the headword in quotes.
+std::string UntranslatedWord(const std::string& sentence, const std::string& spell) {
+  static const std::set<std::string> opening = {"“", "‘", "\"", "'", "「", "『"};
+  static const std::set<std::string> closing = {"”", "’", "\"", "'", "」", "』"};
+  std::vector<std::string> characters = Characters(sentence);
+  for (size_t i = 0; i < characters.size();) {
+    size_t end = i;
+    std::string word;
+    while (end < characters.size() && characters[end].size() == 1 && IsLatinLetter(characters[end][0]))
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(characters[end++][0])));
+    if (word.size() < 2) {
+      i = std::max(end, i + 1);
+      continue;
+    }
+    bool quoted = i > 0 && end < characters.size() && opening.count(characters[i - 1]) && closing.count(characters[end]);
+    if (!(quoted && word == spell)) return word;
+    i = end;
+  }
+  return {};
+}
+
 }  // namespace
+
+void CheckWordTexts(const std::vector<WordText>& words, const std::string& label, Report& report) {
+  std::map<std::string, std::string> sentences;
+  for (const WordText& w : words) {
+    if (std::string fault = PhoneticFault(w.phoneticSymbol); !fault.empty()) report.Error(label, w.where, fault);
+    if (std::string fault = ExplanationFault(w.explaination); !fault.empty()) report.Error(label, w.where, fault);
+    if (!SentenceUsesWord(w.sentenceEN, w.spell))
+      report.Error(label, w.where, "sentenceEN \"" + w.sentenceEN + "\" uses neither \"" + w.spell + "\" nor a form of it");
+    if (auto [it, added] = sentences.emplace(w.sentenceEN, w.where); !added)
+      report.Error(label, w.where, "sentenceEN \"" + w.sentenceEN + "\" is also the example of " + it->second);
+    if (std::string word = UntranslatedWord(w.sentenceCH, w.spell); !word.empty())
+      report.Error(label, w.where, "sentenceCH \"" + w.sentenceCH + "\" leaves the English word \"" + word + "\" untranslated");
+  }
+}
 
 void CheckClip(const std::string& field, const std::string& url, const std::string& dataFolder,
                const std::string& label, const std::string& where, Report& report) {
@@ -79,6 +189,12 @@ void CheckWordTable(const std::string& table, const std::vector<WordDatabase::Wo
       CheckClip("backupProuounciationURL", w.backupProuounciationURL, dataFolder, label, where, report);
     ++perLength[static_cast<int>(w.spell.size())];
   }
+  std::vector<WordText> texts;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const VyrWord& w = rows[i].word;
+    texts.push_back({w.spell, w.phoneticSymbol, w.explaination, w.sentenceEN, w.sentenceCH, table + "/" + std::to_string(i + 1)});
+  }
+  CheckWordTexts(texts, label, report);
   if (static_cast<int>(rows.size()) < rules.minRows)
     report.Error(label, table, std::to_string(rows.size()) + " rows; at least " + std::to_string(rules.minRows) + " needed");
   for (int length = rules.shortestCountedLength; length <= rules.longestCountedLength; ++length) {

@@ -6,6 +6,7 @@
 #include "foundation/CommonData.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
+#include "tools/WordChecks.h"
 #include "tools/WordDatabase.h"
 #include "tools/WordList.h"
 
@@ -14,7 +15,7 @@ namespace Quillmere::tools {
 namespace {
 
 // Raise when the database layout or its values change, so old stamps stop matching.
-const char* const kDatabaseFormat = "word-database-1";
+const char* const kDatabaseFormat = "word-database-2";
 
 std::string DatabaseStamp(const std::vector<WordList>& lists, const std::string& contentDir) {
   ContentHash h;
@@ -53,6 +54,10 @@ void BuildWords(BuildContext& context) {
   for (const std::string& table : WordTableNames()) {
     std::string path = options.contentDir + "/words/" + table + ".tsv";
     lists.push_back(ReadWordList(table, path, path, report));
+    std::vector<WordText> texts;
+    for (const WordEntry& e : lists.back().entries)
+      texts.push_back({e.spell, e.phoneticSymbol, e.explaination, e.sentenceEN, e.sentenceCH, "line " + std::to_string(e.line)});
+    CheckWordTexts(texts, path, report);
   }
 
   const std::string dataDir = options.outDir + "/Data";

@@ -38,7 +38,8 @@ bool WriteTables(MySQLiteHelper& db, const std::vector<WordList>& lists) {
     for (const auto& w : list.entries) {
       std::string url = PronunciationUrl(list.table, w.spell);
       std::vector<SqlValue> row = {++id, w.spell, w.phoneticSymbol, w.explaination, w.sentenceEN, w.sentenceCH, url,
-                                   static_cast<int64_t>(w.spell.size()), int64_t{0}, int64_t{0}, int64_t{0}, url};
+                                   static_cast<int64_t>(w.spell.size()), int64_t{0}, int64_t{0}, int64_t{0},
+                                   BackupPronunciationUrl(list.table, w.spell)};
       if (!db.InsertValues(list.table, row)) return false;
     }
   }

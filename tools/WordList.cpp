@@ -59,6 +59,10 @@ std::string PronunciationUrl(const std::string& table, const std::string& spell)
   return "Pronunciations/" + table + "/" + spell + ".mp3";
 }
 
+std::string BackupPronunciationUrl(const std::string& table, const std::string& spell) {
+  return "Pronunciations/Backup/" + table + "/" + spell + ".mp3";
+}
+
 WordList ReadWordList(const std::string& table, const std::string& path, const std::string& label, Report& report) {
   WordList list{table, {}};
   std::optional<std::string> bytes = ReadFileBytes(path);

@@ -35,6 +35,8 @@ inline const char* const kSpellClipFolder = "SPELL";
 
 // Address of a word's pronunciation clip, relative to the read-only data folder.
 std::string PronunciationUrl(const std::string& table, const std::string& spell);
+// Address of the same word said in a second voice, for when the main clip does not decode.
+std::string BackupPronunciationUrl(const std::string& table, const std::string& spell);
 
 // Reads a tab-separated list with the header "spell phoneticSymbol explaination sentenceEN
 // sentenceCH". A missing file gives an empty list (a warning); a bad header or row is an

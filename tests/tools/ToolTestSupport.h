@@ -48,9 +48,9 @@ class ToolTest : public ::testing::Test {
     o.outDir = out;
     o.clipMakerKey = "fake";
     // Called from the clip workers at once, hence the atomic count.
-    o.clipMaker = [this](const std::string& spell, const std::string& path) {
+    o.clipMaker = [this](const Quillmere::tools::Utterance& u, const std::string& path) {
       ++clipsMade_;
-      Write(path, FakeMp3() + spell);
+      Write(path, FakeMp3() + u.voice + " " + u.text);
       return std::string();
     };
     return o;

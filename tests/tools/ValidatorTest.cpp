@@ -29,7 +29,9 @@ TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
   ASSERT_TRUE(RunBuild(Options(out_), build));
   for (const std::string table : {"MEDIUM", "MASTER"})
     Write(content_ + "/words/" + table + ".tsv", "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\n"
-                                                 "cat\t/k/\tn. 猫\ta\tb\nbee\t/b/\tn. 蜂\ta\tb\nant\t/a/\tn. 蚁\ta\tb\n");
+                                                 "cat\t/kæt/\tn. 猫\tA cat sleeps.\t一只猫在睡觉。\n"
+                                                 "bee\t/biː/\tn. 蜜蜂\tBees make honey.\t蜜蜂酿蜜。\n"
+                                                 "ant\t/ænt/\tn. 蚂蚁\tAn ant is small.\t蚂蚁很小。\n");
   ASSERT_TRUE(RunBuild(Options(out_), build));
 
   Report fixture;
@@ -38,7 +40,7 @@ TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
 
   Report shipped;
   EXPECT_FALSE(RunValidate(out_, shipped));
-  EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: SIMPLE: 3 rows; at least 800 needed"));
+  EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: SIMPLE: 3 rows; at least " + std::to_string(kShippedMinimumRows) + " needed"));
   EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: MASTER: 0 words of 8 letters; at least 20 needed"));
 }
 
@@ -67,12 +69,15 @@ TEST_F(ValidatorTest, EachBrokenWordRuleIsAnError) {
   Write(data + "/Pronunciations/T/cat.mp3", FakeMp3());
   Write(data + "/Pronunciations/T/dog.mp3", FakeMp3());
   Write(data + "/Pronunciations/T/text.mp3", std::string(200, 'x'));
-  auto word = [](int id, std::string spell, std::string explain) {
+  auto word = [](int id, std::string spell, std::string phonetic, std::string explain, std::string en, std::string ch) {
     std::string url = "Pronunciations/T/" + spell + ".mp3";
     int length = static_cast<int>(spell.size());
-    return WordDatabase::WordRow{VyrWord(id, spell, "", explain, "", "", url, length, 0, 0, false, url), 0};
+    return WordDatabase::WordRow{VyrWord(id, spell, phonetic, explain, en, ch, url, length, 0, 0, false, url), 0};
   };
-  const std::vector<WordDatabase::WordRow> good = {word(1, "cat", "n. 猫"), word(2, "dog", "n. 狗")};
+  // The headword may stand quoted in the translation; markers such as "vt." are no phonetic.
+  const std::vector<WordDatabase::WordRow> good = {
+      word(1, "cat", "/kæt/", "n. 猫", "\"Cat\" is a short word.", "“cat”是一个短单词。"),
+      word(2, "dog", "/dɒɡ/", "n. 狗 vt. 尾随", "Two dogs barked at the cats.", "两条狗冲着猫叫。")};
 
   struct Case {
     const char* name;
@@ -95,7 +100,27 @@ TEST_F(ValidatorTest, EachBrokenWordRuleIsAnError) {
       {"learned counter", [](auto& r) { r[1].word.learnedTimes = 1; }, "T/2: learnedTimes, ungraspTimes and isFamiliar must start at 0"},
       {"familiar flag other than 1", [](auto& r) { r[1].familiarValue = 2; }, "T/2: learnedTimes, ungraspTimes and isFamiliar"},
       {"too few rows", [](auto& r) { r.pop_back(); }, "db: T: 1 rows; at least 2 needed"},
-      {"too few of a length", [&](auto& r) { r[1] = word(2, "fish", "n. 鱼"); }, "db: T: 1 words of 3 letters; at least 2 needed"},
+      {"too few of a length", [&](auto& r) { r[1] = word(2, "fish", "/fɪʃ/", "n. 鱼", "Fish swim.", "鱼会游泳。"); },
+       "db: T: 1 words of 3 letters; at least 2 needed"},
+      {"sentence shared by two words", [](auto& r) { r[1].word.sentenceEN = r[0].word.sentenceEN = "The cat saw a dog."; },
+       "T/2: sentenceEN \"The cat saw a dog.\" is also the example of T/1"},
+      {"sentence without the word", [](auto& r) { r[0].word.sentenceEN = "The catalogue is scattered."; },
+       "T/1: sentenceEN \"The catalogue is scattered.\" uses neither \"cat\" nor a form of it"},
+      {"phonetic in the explanation", [](auto& r) { r[0].word.explaination = "n. 猫（/kæt/）"; },
+       "T/1: explaination \"n. 猫（/kæt/）\" holds a phonetic notation"},
+      {"phonetic without slashes in the explanation", [](auto& r) { r[0].word.explaination = "n. 猫 v. 鞭打（ˈkæt）"; },
+       "holds a phonetic notation"},
+      {"English in the explanation", [](auto& r) { r[0].word.explaination = "n. 猫（复数 cats）"; },
+       "T/1: explaination \"n. 猫（复数 cats）\" holds Latin letters besides its part-of-speech markers"},
+      {"English word left in the translation", [](auto& r) { r[1].word.sentenceCH = "两条dog冲着猫叫。"; },
+       "T/2: sentenceCH \"两条dog冲着猫叫。\" leaves the English word \"dog\" untranslated"},
+      {"another word quoted in the translation", [](auto& r) { r[0].word.sentenceCH = "“dog”是一个短单词。"; },
+       "leaves the English word \"dog\" untranslated"},
+      {"phonetic without slashes", [](auto& r) { r[0].word.phoneticSymbol = "kæt"; },
+       "T/1: phoneticSymbol \"kæt\" must be one transcription between two slashes"},
+      {"two transcriptions", [](auto& r) { r[0].word.phoneticSymbol = "/kæt/ /kat/"; }, "must be one transcription"},
+      {"letters outside the phonetic alphabet", [](auto& r) { r[1].word.phoneticSymbol = "/dɔg:/"; },
+       "T/2: phoneticSymbol \"/dɔg:/\" holds \"g:\", outside the phonetic alphabet"},
   };
   const WordRules rules{2, 2, 3, 3};
   Report clean;

@@ -24,8 +24,7 @@ class WidgetPrefabsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                      "content/AssetBundle/ui/widgets";
+    fs::path source = fs::path(QUILLMERE_CONTENT_DIR) / "AssetBundle/ui/widgets";
     fs::create_directories(bundleRoot() + "/ui");
     fs::copy(source, bundleRoot() + "/ui/widgets", fs::copy_options::recursive);
     WriteManifest({{"ui/widgets", {}}});

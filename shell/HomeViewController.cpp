@@ -1,4 +1,4 @@
-#include "shell/HomeStandIn.h"
+#include "shell/HomeViewController.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -8,20 +8,12 @@
 
 namespace Quillmere {
 
-void HomeStandIn::SetUpHomeView() {
+void HomeViewController::SetUpHomeView() {
   if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
   if (engine::Engine* e = engine::Engine::Current()) e->platform().UnloadUnusedAssets();
   engine::Time::SetTimeScale(1);
 }
 
-void HomeStandIn::ShowNoAvalableNetHintHUD() {
-  if (noNetHint) noNetHint->SetActive(true);
-}
-
-void HomeStandIn::HideNoAvalableNetHintHUD() {
-  if (noNetHint) noNetHint->SetActive(false);
-}
-
-void HomeStandIn::DestroyInstances() { TearDownScreen(CommonData::homeCanvasBundleName, true); }
+void HomeViewController::DestroyInstances() { TearDownScreen(CommonData::homeCanvasBundleName, true); }
 
 }  // namespace Quillmere
