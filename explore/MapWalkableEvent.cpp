@@ -42,6 +42,8 @@ void MapWalkableEvent::Awake() {
     if (!c->agent) c->agent = GetComponent<Agent>();
     if (!c->boxCollider) c->boxCollider = bc2d;
   }
+  // The current properties (the walking pace among them) from the template's base values.
+  if (Agent* agent = GetComponent<Agent>()) agent->ResetBattleAgentProperties(true);
 }
 
 void MapWalkableEvent::AddToPool(InstancePool* pool) {

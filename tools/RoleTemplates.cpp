@@ -20,6 +20,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The walking pace of a role until its definition gives it its own.
+constexpr int kMovePace = 30;
+
 Json RolePrefab(const std::string& package, const std::string& name, Json agent, const char* event) {
   return {{"name", name},
           {"components",
@@ -51,8 +54,8 @@ void BuildRoleTemplates(BuildContext& context) {
   std::vector<std::pair<std::string, Json>> monsters, npcs;
   for (int base : {1, 101})
     for (int id = base; !MyTool::GetMonsterName(id).empty(); ++id)
-      monsters.push_back({MyTool::GetMonsterName(id), {{"type", "Monster"}, {"monsterId", id}, {"isBoss", base == 101}}});
-  for (int id = 0; !MyTool::GetNpcName(id).empty(); ++id) npcs.push_back({MyTool::GetNpcName(id), {{"type", "Monster"}}});
+      monsters.push_back({MyTool::GetMonsterName(id), {{"type", "Monster"}, {"monsterId", id}, {"isBoss", base == 101}, {"originalMoveSpeed", kMovePace}}});
+  for (int id = 0; !MyTool::GetNpcName(id).empty(); ++id) npcs.push_back({MyTool::GetNpcName(id), {{"type", "Monster"}, {"originalMoveSpeed", kMovePace}}});
   WriteRoles(context, CommonData::allMonstersBundleName, monsters, "MapMonster");
   WriteRoles(context, CommonData::allMapNpcBundleName, npcs, "MapNPC");
 }
