@@ -10,6 +10,7 @@
 #include "model/MiniMapRecord.h"
 #include "model/VyrMapData.h"
 #include "tests/explore/FloorFixture.h"
+#include "tests/harness/Touch.h"
 
 using namespace Quillmere;
 
@@ -174,6 +175,38 @@ TEST_F(FloorTest, AMissingLevelFileRefusesTheBuildAndLogsIt) {
   ASSERT_NE(em, nullptr);
   EXPECT_FALSE(em->exploreSceneReady);
   EXPECT_TRUE(engine::Log::CapturedContains("map index 5"));
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// From home: the explore button builds floor 0 from the level file the run deals it, with
+// its events and the player's figure on its start cell, and the home screen leaves.
+TEST_F(FloorTest, TheExploreButtonAtHomeBuildsFloorZero) {
+  Player* player = Player::mainPlayer();
+  player->mapIndexRecord.clear();
+  player->currentLevelIndex = 0;
+  ASSERT_TRUE(TapUI("CanvasContainer/HomeCanvas/ExploreButton"));
+  ASSERT_TRUE(StepUntil([] {
+    ExploreManager* em = ExploreManager::Instance();
+    return em && em->exploreSceneReady;
+  }, 5));
+  EXPECT_EQ(player->mapIndexRecord.size(), 51u) << "the floor order was dealt";
+  NewMapGenerator* gen = Gen();
+  EXPECT_GT(gen->mapEventsContainer->gameObject()->childCount(), 0);
+  EXPECT_GT(gen->allMonstersInMap.size(), 0u);
+  BattlePlayerController* bp = ExploreManager::Instance()->battlePlayerCtr.Get();
+  ASSERT_TRUE(bp->playerForward || bp->playerBackWard || bp->playerSide);
+  int shownBodies = bool(bp->playerForward && bp->playerForward->activeSelf()) +
+                    bool(bp->playerBackWard && bp->playerBackWard->activeSelf()) +
+                    bool(bp->playerSide && bp->playerSide->activeSelf());
+  EXPECT_EQ(shownBodies, 1);
+  EXPECT_EQ(bp->transform()->position(), (engine::Vector3{gen->playerStartPos.x, gen->playerStartPos.y, 0}));
+  StepSeconds(0.5);
+  EXPECT_FALSE(IsShown("HomeCanvas"));
 }
 
 }  // namespace
