@@ -1,5 +1,6 @@
 #include "foundation/PersistDataManager.h"
 
+#include "battle/BattlePlayerController.h"
 #include "foundation/CommonData.h"
 #include "foundation/DataHandler.h"
 #include "foundation/GameManager.h"
@@ -17,16 +18,6 @@ namespace {
 GameDataCenter* Catalogue() {
   GameManager* gm = GameManager::Instance();
   return gm ? gm->gameDataCenter.get() : nullptr;
-}
-
-// Copies a file that exists but gives no record next to it, so the next save cannot
-// destroy what might still be recovered by hand.
-void KeepUnreadableFileAside(const std::string& file) {
-  std::optional<std::string> text = DataHandler::LoadDataString(file);
-  if (text && text->empty()) return;
-  std::string aside = file + ".bad-" + std::to_string(ShortDate::Now().unixSeconds);
-  DataHandler::CopyFile(file, aside);
-  engine::Log::Warning(file + ": unreadable, kept as " + aside);
 }
 
 std::shared_ptr<PlayerData> ReadPlayerFile() {
@@ -50,7 +41,7 @@ std::shared_ptr<PlayerData> PersistDataManager::LoadPlayerData() {
   std::string file = CommonData::playerDataFilePath();
   if (DataHandler::FileExist(file)) {
     if (std::shared_ptr<PlayerData> data = ReadPlayerFile()) return data;
-    KeepUnreadableFileAside(file);
+    DataHandler::KeepAside(file);
   }
   return LoadTemplate();
 }
@@ -197,6 +188,10 @@ void PersistDataManager::ResetPlayerDataToOriginal() {
   d.correctWordsCountInCurrentExplore = 0;
   d.currentExploreStartDateString = ShortDate::TodayString();
   d.spellRecord.clear();
+
+  // The old run's stealth ends with it; the exploration driver's player controller is
+  // the player's own.
+  if (auto* controller = dynamic_cast<BattlePlayerController*>(player->battleAgentCtr())) controller->SetFadeStepsLeft(0);
 
   player->SetUpPlayerWithPlayerData(&d, CommonData::oriPlayerDataFilePath());
   player->InitializeMapIndex();
