@@ -80,6 +80,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
 }
 
+void GameObject::MarkSubtreeDestroying() {
+  destroying_ = true;
+  for (auto& child : children_) child->MarkSubtreeDestroying();
+}
+
 GameObject* GameObject::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   return children_[index].get();
@@ -93,7 +98,7 @@ GameObject* GameObject::FindChild(const std::string& path) const {
     std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const GameObject* next = nullptr;
     for (auto& child : current->children_)
-      if (child->name_ == part && !child->destroying_) {
+      if (child->name_ == part) {
         next = child.get();
         break;
       }

@@ -61,12 +61,15 @@ class GameObject final : public Object {
   friend class Transform;
   Component* AttachComponent(std::unique_ptr<Component> component);
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  // Marks this object and everything under it as on its way out.
+  void MarkSubtreeDestroying();
 
   std::string name_;
   std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroying_ = false;
+  bool destroyCalled_ = false;  // OnDestroy of its components has begun
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
+
+#include "engine/core/Snapshot.h"
 
 namespace engine {
 
@@ -33,7 +36,8 @@ void SetSceneRecursive(GameObject* go, Scene* scene, const std::function<void(Ga
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   if (!object || object->scene_) return nullptr;
-  if (parent && (parent->scene_ != this || parent->destroying_)) parent = nullptr;
+  // A parent on its way out keeps the newcomer, which then dies with it.
+  if (parent && parent->scene_ != this) parent = nullptr;
   GameObject* go = object.get();
   SetSceneRecursive(go, this, [this](GameObject* g) {
     g->scene_ = this;
@@ -126,17 +130,28 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
       if (auto* found = FindByName(root.get(), nameOrPath)) return found;
     return nullptr;
   }
-  std::string path = nameOrPath;
-  while (!path.empty() && path.front() == '/') path.erase(path.begin());
-  size_t slash = path.find('/');
-  std::string first = path.substr(0, slash);
-  for (auto& root : roots_) {
-    if (root->name_ != first || !root->activeSelf_) continue;
-    if (slash == std::string::npos) return root.get();
-    GameObject* found = root->FindChild(path.substr(slash + 1));
-    if (found && found->activeInHierarchy()) return found;
+  // A path takes the first active object of each name on the way down.
+  size_t start = 0;
+  while (start < nameOrPath.size() && nameOrPath[start] == '/') ++start;
+  const std::vector<std::unique_ptr<GameObject>>* level = &roots_;
+  GameObject* current = nullptr;
+  while (start <= nameOrPath.size()) {
+    size_t slash = nameOrPath.find('/', start);
+    size_t end = slash == std::string::npos ? nameOrPath.size() : slash;
+    std::string_view part(nameOrPath.data() + start, end - start);
+    GameObject* next = nullptr;
+    for (auto& candidate : *level)
+      if (candidate->activeSelf_ && candidate->name_ == part) {
+        next = candidate.get();
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+    level = &current->children_;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
   }
-  return nullptr;
+  return current;
 }
 
 void Scene::Register(Component* c) {
@@ -173,9 +188,10 @@ void Scene::DisableComponent(Component* c) {
 }
 
 void Scene::Activate(GameObject* go) {
-  for (size_t i = 1; i < go->components_.size(); ++i) {
+  for (const Handle<Component>& h : SnapshotOf<Component>(go->components_, 1)) {
     if (!go->activeInHierarchy()) return;
-    Component* c = go->components_[i].get();
+    Component* c = h.Get();
+    if (!c || c->gameObject_ != go) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
       c->Awake();
@@ -183,21 +199,30 @@ void Scene::Activate(GameObject* go) {
     }
     if (c->enabled_) EnableComponent(c);
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) {
-    GameObject* child = go->children_[i].get();
-    if (child->activeSelf_ && go->activeInHierarchy()) Activate(child);
+  for (const Handle<GameObject>& h : SnapshotOf<GameObject>(go->children_)) {
+    if (!go->activeInHierarchy()) return;
+    GameObject* child = h.Get();
+    if (child && child->parent_ == go && child->activeSelf_) Activate(child);
   }
 }
 
+namespace {
+// An object being deactivated that a callback switched back on (and so activated again).
+bool BackOn(const GameObject* go) { return go->activeInHierarchy() && !go->isDestroying(); }
+}  // namespace
+
 void Scene::Deactivate(GameObject* go) {
-  for (size_t i = 1; i < go->components_.size(); ++i) {
-    Component* c = go->components_[i].get();
+  for (const Handle<Component>& h : SnapshotOf<Component>(go->components_, 1)) {
+    if (BackOn(go)) return;
+    Component* c = h.Get();
+    if (!c || c->gameObject_ != go) continue;
     DisableComponent(c);
     if (onComponentDeactivated) onComponentDeactivated(c);
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) {
-    GameObject* child = go->children_[i].get();
-    if (child->activeSelf_) Deactivate(child);
+  for (const Handle<GameObject>& h : SnapshotOf<GameObject>(go->children_)) {
+    if (BackOn(go)) return;
+    GameObject* child = h.Get();
+    if (child && child->parent_ == go && child->activeSelf_) Deactivate(child);
   }
 }
 
@@ -216,22 +241,38 @@ void Scene::RunStartAndUpdate() {
   }
 }
 
+// Objects and components added to the dying subtree by its own callbacks die with it:
+// each list is walked in passes of snapshots until a pass finds nothing new.
 void Scene::CallDestroyCallbacks(GameObject* go) {
   go->destroying_ = true;
-  for (size_t i = 1; i < go->components_.size(); ++i) {
-    Component* c = go->components_[i].get();
-    if (c->destroying_) continue;
-    c->destroying_ = true;
-    if (c->awoken_) c->OnDestroy();
-    if (onComponentDestroyed) onComponentDestroyed(c);
-    Unregister(c);
+  for (bool again = true; again;) {
+    again = false;
+    for (const Handle<Component>& h : SnapshotOf<Component>(go->components_, 1)) {
+      Component* c = h.Get();
+      if (!c || c->gameObject_ != go || c->destroying_) continue;
+      again = true;
+      EndComponent(c);
+    }
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) CallDestroyCallbacks(go->children_[i].get());
+  for (bool again = true; again;) {
+    again = false;
+    for (const Handle<GameObject>& h : SnapshotOf<GameObject>(go->children_)) {
+      GameObject* child = h.Get();
+      if (!child || child->parent_ != go || child->destroyCalled_) continue;
+      again = true;
+      child->destroyCalled_ = true;
+      CallDestroyCallbacks(child);
+    }
+  }
 }
 
 void Scene::DestroyNow(GameObject* go) {
+  Handle<GameObject> alive(go);
+  go->MarkSubtreeDestroying();
+  go->destroyCalled_ = true;
   if (go->activeInHierarchy()) Deactivate(go);
   CallDestroyCallbacks(go);
+  if (!alive) return;
   auto& list = go->Siblings();
   auto it = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
   if (it == list.end()) return;
@@ -240,10 +281,10 @@ void Scene::DestroyNow(GameObject* go) {
   doomed.reset();
 }
 
-void Scene::DestroyComponentNow(Component* c) {
-  GameObject* go = c->gameObject_;
-  if (!go || c->destroying_) return;
-  if (go->activeInHierarchy()) {
+// A component still switched on (one that arrived after its object was switched off, say)
+// gets OnDisable before OnDestroy.
+void Scene::EndComponent(Component* c) {
+  if (c->enableCalled_) {
     DisableComponent(c);
     if (onComponentDeactivated) onComponentDeactivated(c);
   }
@@ -251,6 +292,12 @@ void Scene::DestroyComponentNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   if (onComponentDestroyed) onComponentDestroyed(c);
   Unregister(c);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  GameObject* go = c->gameObject_;
+  if (!go || c->destroying_) return;
+  EndComponent(c);
   auto& comps = go->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
   if (it != comps.end()) comps.erase(it);

@@ -76,6 +76,7 @@ class Scene {
   void DisableComponent(Component* c);
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
+  void EndComponent(Component* c);
   void CallDestroyCallbacks(GameObject* go);
   void Compact();
   GameObject* FindByName(const GameObject* go, const std::string& name) const;

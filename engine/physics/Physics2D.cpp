@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Snapshot.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -28,17 +29,15 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 uint64_t PairKey(uint32_t lo, uint32_t hi) { return (static_cast<uint64_t>(lo) << 32) | hi; }
 
-// Sends the enter or exit to every component of self's object while both colliders exist;
-// callbacks may add components or switch things off, so the list is read afresh each time.
+// Sends the enter or exit to every component of self's object while both colliders exist.
 void Deliver(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool enter) {
   Collider2D* s = self.Get();
   if (!s) return;
-  Handle<GameObject> go(s->gameObject());
-  for (size_t i = 0;; ++i) {
-    GameObject* g = go.Get();
+  for (const Handle<Component>& h : SnapshotOf<Component>(s->gameObject()->components())) {
     Collider2D* o = other.Get();
-    if (!g || !o || i >= g->components().size()) return;
-    Component* c = g->components()[i].get();
+    if (!self || !o) return;
+    Component* c = h.Get();
+    if (!c) continue;
     if (enter)
       c->OnTriggerEnter2D(o);
     else

@@ -49,20 +49,30 @@ void StopAllRoutines(Component* owner) {
 
 RoutineRunner::~RoutineRunner() { Clear(); }
 
-bool RoutineRunner::ResumeChain(Routine::Handle h) {
+bool RoutineRunner::ResumeChain(Entry& e, Routine::Handle h) {
   for (;;) {
     h.resume();
     if (h.done()) return true;
     auto& p = h.promise();
     if (p.kind == WaitKind::Child && p.childPending) {
       p.childPending = false;
-      if (ResumeChain(p.child)) {
+      if (ResumeChain(e, p.child)) {
         p.child = {};
-        continue;  // the nested routine ended in its first segment: go on at once
+        // The nested routine ended in its first segment: go on at once, unless that
+        // segment stopped the routine (its owner went inactive, say).
+        if (e.stopped) return false;
+        continue;
       }
     }
     return false;
   }
+}
+
+std::vector<RoutineRunner::Entry*> RoutineRunner::Snapshot() const {
+  std::vector<Entry*> out;
+  out.reserve(entries_.size());
+  for (auto& e : entries_) out.push_back(e.get());
+  return out;
 }
 
 RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
@@ -80,41 +90,42 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
   RoutineHandle handle(e.finished);
   ++depth_;
   e.running = true;
-  bool done = ResumeChain(e.root.handle());
+  bool done = ResumeChain(e, e.root.handle());
   e.running = false;
   --depth_;
   if (done || e.stopped) Finish(e);
   return handle;
 }
 
+// Destroying a routine's frame runs the destructors of its locals, which may start or
+// stop routines; the entry list may grow meanwhile, so callers walk snapshots.
 void RoutineRunner::Finish(Entry& e) {
   e.stopped = true;
   if (e.finished) *e.finished = true;
-  e.root = Routine{};
+  Routine dead = std::move(e.root);
 }
 
-void RoutineRunner::Stop(const RoutineHandle& handle) {
-  if (!handle.state_) return;
-  for (auto& e : entries_) {
-    if (e->finished != handle.state_ || e->stopped) continue;
+void RoutineRunner::StopWhere(const std::function<bool(const Entry&)>& match) {
+  ++depth_;
+  for (Entry* e : Snapshot()) {
+    if (e->stopped || !match(*e)) continue;
     *e->finished = true;
     if (e->running)
       e->stopped = true;  // finished once its running segment returns
     else
       Finish(*e);
   }
+  --depth_;
+}
+
+void RoutineRunner::Stop(const RoutineHandle& handle) {
+  if (!handle.state_) return;
+  StopWhere([&](const Entry& e) { return e.finished == handle.state_; });
 }
 
 void RoutineRunner::StopAll(Component* owner) {
   if (!owner) return;
-  for (auto& e : entries_) {
-    if (e->stopped || e->owner.Raw() != owner) continue;
-    *e->finished = true;
-    if (e->running)
-      e->stopped = true;
-    else
-      Finish(*e);
-  }
+  StopWhere([owner](const Entry& e) { return e.owner.Raw() == owner; });
 }
 
 size_t RoutineRunner::RunningCount() const {
@@ -132,12 +143,12 @@ void RoutineRunner::Advance(Entry& e) {
     chain.push_back(chain.back().promise().child);
   ++depth_;
   e.running = true;
-  bool done = ResumeChain(chain.back());
+  bool done = ResumeChain(e, chain.back());
   while (done && !e.stopped) {
     chain.pop_back();
     if (chain.empty()) break;
     chain.back().promise().child = {};
-    done = ResumeChain(chain.back());
+    done = ResumeChain(e, chain.back());
   }
   e.running = false;
   --depth_;
@@ -146,9 +157,9 @@ void RoutineRunner::Advance(Entry& e) {
 
 void RoutineRunner::Tick() {
   int frame = engine_.clock().frameCount;
-  size_t count = entries_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Entry& e = *entries_[i];
+  ++depth_;
+  for (Entry* entry : Snapshot()) {  // routines started meanwhile wait for the next frame
+    Entry& e = *entry;
     if (e.stopped) continue;
     if (OwnerGone(e)) {
       Finish(e);
@@ -163,14 +174,15 @@ void RoutineRunner::Tick() {
     e.lastFrame = frame;
     Advance(e);
   }
+  --depth_;
   Sweep();
 }
 
 void RoutineRunner::EndOfFrame() {
   int frame = engine_.clock().frameCount;
-  size_t count = entries_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Entry& e = *entries_[i];
+  ++depth_;
+  for (Entry* entry : Snapshot()) {
+    Entry& e = *entry;
     if (e.stopped || e.lastEndFrame >= frame) continue;
     if (OwnerGone(e)) {
       Finish(e);
@@ -183,6 +195,7 @@ void RoutineRunner::EndOfFrame() {
     e.lastFrame = frame;
     Advance(e);
   }
+  --depth_;
   Sweep();
 }
 
@@ -193,8 +206,10 @@ void RoutineRunner::Sweep() {
 }
 
 void RoutineRunner::Clear() {
-  for (auto& e : entries_)
+  ++depth_;
+  for (Entry* e : Snapshot())
     if (!e->running) Finish(*e);
+  --depth_;
   Sweep();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,9 @@ class RoutineRunner {
     bool stopped = false;
   };
   // Resumes h and whatever nested routines it starts; true when h has finished.
-  static bool ResumeChain(Routine::Handle h);
+  bool ResumeChain(Entry& e, Routine::Handle h);
+  std::vector<Entry*> Snapshot() const;
+  void StopWhere(const std::function<bool(const Entry&)>& match);
   // Resumes the innermost waiting routine of an entry and unwinds finished ones.
   void Advance(Entry& e);
   void Finish(Entry& e);

@@ -111,11 +111,6 @@ TweenPtr DoScale(Transform* transform, float endValue, float duration) {
   return DoScale(transform, Vector3{endValue, endValue, endValue}, duration);
 }
 
-TweenPtr DoFloat(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                 float duration) {
-  return MakeValue<float>(nullptr, std::move(getter), std::move(setter), endValue, duration);
-}
-
 TweenPtr DoFloat(Object* target, std::function<float()> getter, std::function<void(float)> setter,
                  float endValue, float duration) {
   if (!target) return Dead();

@@ -23,10 +23,8 @@ TweenPtr DoLocalJump(Transform* transform, Vector3 endValue, float jumpPower, in
 TweenPtr DoScale(Transform* transform, Vector3 endValue, float duration);
 TweenPtr DoScale(Transform* transform, float endValue, float duration);
 
-// Any float (a fill amount, a volume). With a target, the tween dies with it and calls
-// getter and setter only while the target lives.
-TweenPtr DoFloat(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                 float duration);
+// Any float (a fill amount, a volume) of an owner object: the tween dies with the owner and
+// calls getter and setter only while it lives. Without an owner the tween is inert.
 TweenPtr DoFloat(Object* target, std::function<float()> getter, std::function<void(float)> setter,
                  float endValue, float duration);
 // The alpha of a colour read and written through getter and setter (a sprite, an image, a

@@ -74,7 +74,7 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryPhaseInItsPlace) {
   armature->Play("a", 1);
 
   float value = 0;
-  DoFloat([&] { return value; }, [&](float v) { value = v; }, 1, 0)->OnComplete([] { journal.push_back("tween"); });
+  DoFloat(recorder, [&] { return value; }, [&](float v) { value = v; }, 1, 0)->OnComplete([] { journal.push_back("tween"); });
   StartRoutine(recorder, Phases());
   GameObject* doomed = Make("Doomed");
   doomed->AddComponent<Recorder>();

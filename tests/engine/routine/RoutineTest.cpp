@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,69 @@ TEST_F(RoutineTest, RoutineDeactivatingItsOwnerEndsAfterThatSegment) {
   owner->gameObject()->SetActive(true);
   Step();
   EXPECT_EQ(n, 2);
+}
+
+// Starts routines from its destructor, as a local of a routine may when the frame goes.
+struct StartsRoutinesWhenDestroyed {
+  Component* owner;
+  int* ticks;
+  ~StartsRoutinesWhenDestroyed() {
+    for (int i = 0; i < 64; ++i) StartRoutine(owner, Forever(*ticks));
+  }
+};
+
+Routine HoldsStarter(Component* owner, int& ticks) {
+  StartsRoutinesWhenDestroyed starter{owner, &ticks};
+  for (;;) co_await NextFrame{};
+}
+
+TEST_F(RoutineTest, StoppingARoutineWhoseFrameStartsOthersIsSafe) {
+  struct Case {
+    const char* name;
+    std::function<void(RoutineRunner&, const RoutineHandle&)> stop;
+  };
+  const std::vector<Case> cases = {
+      {"stop", [](RoutineRunner&, const RoutineHandle& h) { StopRoutine(h); }},
+      {"stop all", [this](RoutineRunner&, const RoutineHandle&) { StopAllRoutines(owner); }},
+      {"clear", [](RoutineRunner& runner, const RoutineHandle&) { runner.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine().routines().Clear();
+    int ticks = 0, others = 0;
+    RoutineHandle h = StartRoutine(owner, HoldsStarter(owner, ticks));
+    StartRoutine(owner, Forever(others));  // an entry after the stopped one
+    c.stop(engine().routines(), h);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(ticks, 64);
+    Step();
+    EXPECT_EQ(ticks, 128) << "the routines started while stopping run on";
+  }
+}
+
+Routine DeactivatesOwner(Component* owner, bool wait) {
+  if (wait) co_await NextFrame{};
+  owner->gameObject()->SetActive(false);
+}
+
+Routine AwaitsDeactivator(Component* owner, bool wait, int& after) {
+  co_await DeactivatesOwner(owner, wait);
+  ++after;
+  co_await NextFrame{};
+  ++after;
+}
+
+TEST_F(RoutineTest, NestedRoutineDeactivatingItsOwnerEndsTheOuterOne) {
+  for (bool wait : {false, true}) {
+    SCOPED_TRACE(wait ? "in a later frame" : "in its first segment");
+    owner->gameObject()->SetActive(true);
+    int after = 0;
+    RoutineHandle h = StartRoutine(owner, AwaitsDeactivator(owner, wait, after));
+    Step(1.0 / 30, 3);
+    EXPECT_FALSE(owner->gameObject()->activeSelf());
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(after, 0);
+  }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsEndValue) {
       {"fade",
        [&] { return DoFade(obj, [&] { return color; }, [&](Color c) { color = c; }, 0.3f, 1); },
        [&] { EXPECT_EQ(color, (Color{0.2f, 0.4f, 0.6f, 0.3f})); }},
-      {"float", [&] { return DoFloat([&] { return fill; }, [&](float v) { fill = v; }, 0.9f, 1); },
+      {"float", [&] { return DoFloat(obj, [&] { return fill; }, [&](float v) { fill = v; }, 0.9f, 1); },
        [&] { EXPECT_EQ(fill, 0.9f); }},
   };
   for (Ease ease : {Ease::OutQuad, Ease::Linear, Ease::InOutSine, Ease::OutBack, Ease::OutBounce}) {
@@ -84,7 +84,7 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsEndValue) {
 TEST_F(TweenTest, ValuesInBetweenFollowTheEase) {
   TweenPtr linear = DoLocalMoveX(t, 8, 1)->SetEase(Ease::Linear);
   float fill = 0;
-  DoFloat([&] { return fill; }, [&](float v) { fill = v; }, 1, 1);  // default: out-quadratic
+  DoFloat(obj, [&] { return fill; }, [&](float v) { fill = v; }, 1, 1);  // default: out-quadratic
   Step(0.25, 2);
   EXPECT_EQ(t->localPosition().x, 4);
   EXPECT_EQ(fill, 0.75f);
@@ -271,14 +271,15 @@ TEST_F(TweenTest, KillTweensOfATarget) {
 TEST_F(TweenTest, MisuseGivesInertTweens) {
   std::vector<TweenPtr> dead = {DoMove(nullptr, {1, 1, 0}, 1), DoLocalJump(nullptr, {}, 1, 1, 1),
                                 DoFloat(nullptr, [] { return 0.f; }, [](float) {}, 1, 1),
-                                DoFloat(nullptr, nullptr, 1, 1), DoFade(obj, nullptr, nullptr, 0, 1)};
+                                DoFloat(obj, nullptr, nullptr, 1, 1), DoFade(obj, nullptr, nullptr, 0, 1)};
   for (auto& tween : dead) {
     ASSERT_NE(tween, nullptr);
     EXPECT_FALSE(tween->IsActive());
     tween->SetEase(Ease::InBack)->OnComplete([] { FAIL(); })->Complete();
   }
   engine_.reset();  // no engine: still an inert tween
-  EXPECT_FALSE(DoFloat([] { return 0.f; }, [](float) {}, 1, 1)->IsActive());
+  auto loose = Scene::CreateDetached("Loose");
+  EXPECT_FALSE(DoFloat(loose.get(), [] { return 0.f; }, [](float) {}, 1, 1)->IsActive());
   EXPECT_FALSE(Sequence()->IsActive());
 }
 
