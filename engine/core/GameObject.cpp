@@ -18,11 +18,9 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (!scene_) return false;
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActive() {
+  activeInHierarchy_ = scene_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (auto& child : children_) child->RefreshActive();
 }
 
 Transform* GameObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
@@ -31,6 +29,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActive();
   bool now = activeInHierarchy();
   if (!scene_ || was == now) return;
   if (now)
@@ -63,6 +62,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   from.erase(it);
   parent_ = parent;
   Siblings().push_back(std::move(self));
+  RefreshActive();
+  t->MarkChanged();
 
   if (worldPositionStays) {
     t->SetPosition(worldPos);
@@ -139,6 +140,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     t->SetLocalRotation(old->localRotation());
     t->SetLocalScale(old->localScale());
     components_.front() = std::move(component);
+    t->MarkChanged();
     return c;
   }
   components_.push_back(std::move(component));

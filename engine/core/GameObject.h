@@ -30,7 +30,7 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform* transform() const;
@@ -63,11 +63,14 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   // Marks this object and everything under it as on its way out.
   void MarkSubtreeDestroying();
+  // Recomputes the cached active-in-hierarchy flag here and below.
+  void RefreshActive();
 
   std::string name_;
   std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;  // in a scene, and active with every parent
   bool destroying_ = false;
   bool destroyCalled_ = false;  // OnDestroy of its components has begun
   GameObject* parent_ = nullptr;

@@ -45,6 +45,8 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
   });
   go->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(object));
+  go->RefreshActive();
+  go->transform()->MarkChanged();
   if (go->activeInHierarchy()) Activate(go);
   return go;
 }

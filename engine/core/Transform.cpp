@@ -15,9 +15,56 @@ Transform* Transform::parent() const {
   return go && go->parent() ? go->parent()->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
+void Transform::SetLocalPosition(Vector3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  MarkChanged();
+}
+
+void Transform::MarkChanged() {
+  cache_.stale = true;
+  if (GameObject* go = gameObject())
+    for (int i = 0; i < go->childCount(); ++i) go->GetChild(i)->transform()->MarkStale();
+}
+
+// A stale transform has only stale transforms below it (refreshing one refreshes its
+// parents first), so the walk stops at the first one already stale.
+void Transform::MarkStale() {
+  if (cache_.stale) return;
+  MarkChanged();
+}
+
+void Transform::RefreshWorld() const {
+  RefreshDerived();
   Transform* p = parent();
-  return p ? p->TransformPoint(localPosition()) : localPosition();
+  Vector3 local = localPosition();
+  if (p) {
+    cache_.position = p->TransformPoint(local);
+    cache_.rotation = p->rotation() + localRotation_;
+    cache_.scale = Vector3::Scale(p->lossyScale(), localScale_);
+  } else {
+    cache_.position = local;
+    cache_.rotation = localRotation_;
+    cache_.scale = localScale_;
+  }
+  cache_.stale = false;
+}
+
+Vector3 Transform::position() const {
+  Refresh();
+  return cache_.position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -26,18 +73,18 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::rotation() const {
-  Transform* p = parent();
-  return p ? p->rotation() + localRotation_ : localRotation_;
+  Refresh();
+  return cache_.rotation;
 }
 
 void Transform::SetRotation(float worldDegrees) {
   Transform* p = parent();
-  localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+  SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
 Vector3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+  Refresh();
+  return cache_.scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -81,6 +128,7 @@ void Transform::Reflect(FieldVisitor& f) {
   f("localPosition", localPosition_);
   f("localRotation", localRotation_);
   f("localScale", localScale_);
+  MarkChanged();  // a visitor may have written the fields
 }
 
 }  // namespace engine

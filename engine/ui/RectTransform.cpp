@@ -24,9 +24,14 @@ Vector2 RectTransform::AnchorReference() const {
   return {r.x + r.width * a.x, r.y + r.height * a.y};
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::RefreshDerived() const {
   Vector2 size = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+  Refresh();
+  return rect_;
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
@@ -49,13 +54,18 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-  anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference();
+  Vector2 anchored = Vector2{p.x, p.y} - AnchorReference();
+  if (anchored == anchoredPosition_ && p.z == localPosition_.z) return;
+  anchoredPosition_ = anchored;
   localPosition_.z = p.z;
+  MarkChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int a = static_cast<int>(axis);
-  At(sizeDelta_, a) = size - At(ParentSize(), a) * (At(anchorMax_, a) - At(anchorMin_, a));
+  Vector2 delta = sizeDelta_;
+  At(delta, a) = size - At(ParentSize(), a) * (At(anchorMax_, a) - At(anchorMin_, a));
+  SetSizeDelta(delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -67,6 +77,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   At(sizeDelta_, a) = size;
   float pivot = At(pivot_, a);
   At(anchoredPosition_, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
+  MarkChanged();
 }
 
 void RectTransform::Reflect(FieldVisitor& f) {
@@ -77,6 +88,7 @@ void RectTransform::Reflect(FieldVisitor& f) {
   f("pivot", pivot_);
   f("localRotation", localRotation_);
   f("localScale", localScale_);
+  MarkChanged();  // a visitor may have written the fields
 }
 
 }  // namespace engine

@@ -15,15 +15,15 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal, Vertical };
 
   Vector2 anchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+  void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
   Vector2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+  void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
   Vector2 anchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+  void SetAnchoredPosition(Vector2 v) { Change(anchoredPosition_, v); }
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
   Vector2 pivot() const { return pivot_; }
-  void SetPivot(Vector2 v) { pivot_ = v; }
+  void SetPivot(Vector2 v) { Change(pivot_, v); }
 
   // The rectangle in local units, relative to the pivot.
   Rect rect() const;
@@ -44,6 +44,12 @@ class RectTransform : public Transform {
   void Reflect(FieldVisitor& f) override;
 
  private:
+  void Change(Vector2& field, Vector2 v) {
+    if (field == v) return;
+    field = v;
+    MarkChanged();
+  }
+  void RefreshDerived() const override;
   Vector2 ParentSize() const;
   // The point of the parent's local space the anchors and pivot resolve to.
   Vector2 AnchorReference() const;
@@ -53,6 +59,7 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
   Vector2 pivot_{0.5f, 0.5f};
+  mutable Rect rect_;  // cached with the world values
 };
 
 }  // namespace engine
