@@ -9,12 +9,22 @@ class BattleAgentController;
 class PermanentPassiveSkill : public Skill {
   ENGINE_COMPONENT(PermanentPassiveSkill)
  public:
+  float skillSourceValue = 0;
+
   PermanentPassiveSkill() { skillType = SkillType::PermanentPassive; }
   // Adds the skill's level-scaled amounts to self's agent through its clamping setters;
   // enemy may be null.
-  virtual void AffectAgents(BattleAgentController* self, BattleAgentController* enemy) {
+  void AffectAgents(BattleAgentController* self, BattleAgentController* enemy) override {
+    ExcutePermanentPassiveSkillLogic(self, enemy);
+  }
+  virtual void ExcutePermanentPassiveSkillLogic(BattleAgentController* self, BattleAgentController* enemy) {
     (void)self;
     (void)enemy;
+  }
+
+  void Reflect(engine::FieldVisitor& f) override {
+    Skill::Reflect(f);
+    f("skillSourceValue", skillSourceValue);
   }
 };
 

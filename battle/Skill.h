@@ -5,25 +5,44 @@
 
 namespace Quillmere {
 
-enum class SkillType { Active = 0, PermanentPassive = 1, TriggeredPassive = 2 };
+class BattleAgentController;
 
-// A skill on a skill template of the skills package or on a learned skill's object;
-// destroying the object ends a learned skill. The agent that learned it keeps a handle.
+enum class SkillType { Active = 0, PermanentPassive = 1, TriggeredPassive = 2 };
+enum class TargetAgent { Self = 0, Enemy = 1 };
+
+// A skill on a skill template of the skills package, on a learned skill's object or on a
+// monster's template; destroying the object ends a learned skill. The agent that learned
+// it keeps a handle. Skills act on fight controllers, never on agents.
 class Skill : public engine::Component {
  public:
-  int skillId = 0;
-  SkillType skillType = SkillType::Active;
-  int skillLevel = 0;
   std::string skillName;
+  std::string sfxName;
+  int skillId = 0;
+  std::string skillDescription;
   std::string skillIconName;
+  std::string selfEffectAnimName;
+  std::string enemyEffectAnimName;
+  SkillType skillType = SkillType::Active;
+  int skillLevel = 1;
+  int wordCountToLearn = 0;
+  bool hasTriggered = false;
 
-  void Reflect(engine::FieldVisitor& f) override {
-    f("skillId", skillId);
-    f("skillType", skillType);
-    f("skillLevel", skillLevel);
-    f("skillName", skillName);
-    f("skillIconName", skillIconName);
+  int upgradeNum() const { return skillLevel; }
+
+  virtual std::string ToString() const { return "[Skill]\n[SkillName]:" + skillName; }
+  // Applies the skill for the owner's controller self against enemy (which may be null).
+  virtual void AffectAgents(BattleAgentController* self, BattleAgentController* enemy) {
+    (void)self;
+    (void)enemy;
   }
+  // A draw of 0 to 99 over 100, strictly below the chance.
+  virtual bool isEffective(float chance) const;
+  virtual std::string GetDisplayDescription() const { return {}; }
+
+  void SkillLevelUp() { ++skillLevel; }
+  void DestroySelf();
+
+  void Reflect(engine::FieldVisitor& f) override;
 };
 
 }  // namespace Quillmere

@@ -7,9 +7,11 @@
 #include "explore/MapMonster.h"
 #include "explore/MapNPC.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
 #include "foundation/Rounding.h"
 #include "model/Item.h"
+#include "model/Monster.h"
 #include "model/Player.h"
 
 namespace Quillmere {
@@ -126,17 +128,25 @@ void ExploreManager::EnterFight(engine::Transform* monsterTrans) {
   DisableAllInteractivity();
   MapWalkableEventsStopActionImmidiately();
   battleMonsterCtr = monsterTrans ? monsterTrans->GetComponent<BattleMonsterController>() : nullptr;
-  if (!battleMonsterCtr) {
+  if (!battleMonsterCtr || !battlePlayerCtr) {
     engine::Log::Warning("ExploreManager: a fight was asked for without a monster");
     ReleasePlayerFromFight();
     return;
   }
-  battleMonsterCtr->InitMonster(monsterTrans);
-  if (battlePlayerCtr) {
-    battlePlayerCtr->SetEnemy(battleMonsterCtr.Get());
-    battleMonsterCtr->SetEnemy(battlePlayerCtr.Get());
-  }
+  BattleMonsterController* monster = battleMonsterCtr.Get();
+  BattlePlayerController* player = battlePlayerCtr.Get();
+  monster->InitMonster(monsterTrans);
+  player->SetEnemy(monster);
+  monster->SetEnemy(player);
+  player->isInEscaping = false;
+  player->escapeFromFight = false;
+  if (expUICtr) expUICtr->ShowFightPlane();
   engine::Log::Info("ExploreManager: a fight begins with " + monsterTrans->gameObject()->name());
+  // The monster starts first, so the player strikes at once and the monster 0.3 s later.
+  monster->StartFight(player);
+  player->StartFight(monster);
+  player->ExcuteBeforeFightSkillCallBacks(monster);
+  if (battleMonsterCtr) monster->ExcuteBeforeFightSkillCallBacks(player);
 }
 
 void ExploreManager::ReleasePlayerFromFight() {
@@ -148,23 +158,80 @@ void ExploreManager::ReleasePlayerFromFight() {
   battlePlayerCtr->enemy = nullptr;
 }
 
-// The win step comes with the fights; until then the defeated walker frees its cells and
-// leaves the floor's list, and the player is released.
+namespace {
+
+// Both sides' fight-end lists (the player's first), then both lists emptied.
+void EndTriggerLists(BattlePlayerController* player, BattleAgentController* monster) {
+  engine::Handle<BattleAgentController> m(monster);
+  if (player) player->ExcuteFightEndCallBacks(monster);
+  if (m && player) m->ExcuteFightEndCallBacks(player);
+  if (player) player->ClearAllEffectStatesAndSkillCallBacks();
+  if (m) m->ClearAllEffectStatesAndSkillCallBacks();
+}
+
+void RebuildAfterFight(Agent* agent) {
+  if (!agent) return;
+  agent->ClearPropertyChangesFromSkill();
+  agent->ResetBattleAgentProperties(false);
+}
+
+}  // namespace
+
 void ExploreManager::BattlePlayerWin(const std::vector<engine::Transform*>& monsterTransArray) {
   if (monsterTransArray.empty() || !monsterTransArray[0]) return;
-  engine::Log::Info("ExploreManager: the player won the fight against " + monsterTransArray[0]->gameObject()->name());
-  if (auto* walker = monsterTransArray[0]->GetComponent<MapWalkableEvent>()) walker->RefreshWalkableInfoWhenQuit(true);
-  if (auto* monster = monsterTransArray[0]->GetComponent<MapMonster>(); monster && newMapGenerator)
+  engine::Transform* monsterTrans = monsterTransArray[0];
+  engine::Log::Info("ExploreManager: the player won the fight against " + monsterTrans->gameObject()->name());
+  auto* monsterCtr = monsterTrans->GetComponent<BattleMonsterController>();
+  BattlePlayerController* player = battlePlayerCtr.Get();
+  EndTriggerLists(player, monsterCtr);
+  RebuildAfterFight(player ? player->agent.Get() : nullptr);
+  RebuildAfterFight(monsterCtr ? monsterCtr->agent.Get() : nullptr);
+  if (player) {
+    player->FixPositionToStandard();
+    player->ResetToWaitAfterCurrentRoleAnimEnd();
+  }
+  if (auto* walker = monsterTrans->GetComponent<MapWalkableEvent>()) walker->RefreshWalkableInfoWhenQuit(true);
+  if (auto* monster = monsterTrans->GetComponent<MapMonster>(); monster && newMapGenerator)
     std::erase_if(newMapGenerator->allMonstersInMap,
                   [monster](const engine::Handle<MapMonster>& m) { return !m || m.Get() == monster; });
   ReleasePlayerFromFight();
-  MapWalkableEventsStartAction();
+  Player* hero = Player::mainPlayer();
+  auto* beaten = monsterTrans->GetComponent<Monster>();
+  bool levelUp = false;
+  if (hero && beaten) {
+    hero->totalGold += beaten->rewardGold + hero->extraGold();
+    hero->experience += beaten->rewardExperience + hero->extraExperience();
+    levelUp = hero->LevelUpIfExperienceEnough();
+  }
+  if (levelUp) {
+    if (player) player->SetEffectAnim(CommonData::levelUpEffectName, nullptr, 1, 0, false);
+    BattleAgentController::PlaySound(CommonData::levelUpAudioName);
+    DisableExploreInteractivity();
+    if (expUICtr) expUICtr->ShowLevelUpPlane();
+  } else {
+    MapWalkableEventsStartAction();
+  }
+  UpdatePlayerStatusPlane();
 }
 
-// The loss step and the revive query come with the fights; until then the player is released.
 void ExploreManager::BattlePlayerLose() {
   engine::Log::Info("ExploreManager: the player lost the fight");
-  ReleasePlayerFromFight();
+  BattlePlayerController* player = battlePlayerCtr.Get();
+  BattleMonsterController* monster = battleMonsterCtr.Get();
+  RebuildAfterFight(player ? player->agent.Get() : nullptr);
+  if (monster) RebuildAfterFight(monster->agent.Get());
+  if (player) player->SetRoleAnimTimeScale(1);
+  if (monster) monster->SetRoleAnimTimeScale(1);
+  EndTriggerLists(player, monster);
+  if (monster) monster->ResetToWaitAfterCurrentRoleAnimEnd();
+  if (expUICtr) {
+    expUICtr->QuitFight();
+    expUICtr->ShowBuyLifeQueryHUD();
+  }
+}
+
+void ExploreManager::UpdatePlayerStatusPlane() {
+  if (expUICtr) expUICtr->UpdatePlayerStatusBar();
 }
 
 void ExploreManager::ObtainReward(const std::shared_ptr<Item>& reward) {

@@ -52,6 +52,7 @@ class ExploreManager : public engine::Component {
   void EnterFight(engine::Transform* monsterTrans);
   void BattlePlayerWin(const std::vector<engine::Transform*>& monsterTransArray);
   void BattlePlayerLose();
+  void UpdatePlayerStatusPlane();
 
   void ObtainReward(const std::shared_ptr<Item>& reward);
 

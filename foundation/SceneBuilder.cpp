@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "battle/BattleComponents.h"
 #include "explore/ExploreComponents.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/GameLoader.h"
@@ -51,6 +53,7 @@ void BuildServiceRoot(engine::Scene& scene, float dataVersion) {
 void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterExploreComponents(registry);
+  RegisterBattleComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeView>();
   registry.Register<HomeViewController>();
@@ -70,7 +73,11 @@ void SceneBuilder::Build(engine::Engine& engine) {
   scene.CreateGameObject("CanvasContainer");
   engine::GameObject* player = scene.CreateGameObject("Player");
   auto* playerModel = player->AddComponent<Player>();
-  scene.CreateGameObject("BattlePlayer", player)->AddComponent<BattlePlayerController>()->agent = playerModel;
+  engine::GameObject* walker = scene.CreateGameObject("BattlePlayer", player);
+  auto* trigger = walker->AddComponent<engine::BoxCollider2D>();
+  trigger->isTrigger = true;
+  trigger->size = {0.8f, 0.8f};
+  walker->AddComponent<BattlePlayerController>()->agent = playerModel;
   // The learned skills' objects hang here.
   playerModel->skillsContainer = scene.CreateGameObject("SkillsContainer", player)->transform();
 

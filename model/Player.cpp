@@ -1,5 +1,8 @@
 #include "model/Player.h"
 
+#include "battle/BattlePlayerController.h"
+#include "explore/ExploreManager.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -230,7 +233,9 @@ PropertyChange Player::EquipEquipment(const std::shared_ptr<Equipment>& equipmen
   equipment->equiped = true;
   allEquipedEquipments[equipmentIndexInPanel] = equipment;
   RemoveFromDisplayList(equipment.get());
-  return ResetBattleAgentProperties(false);
+  PropertyChange change = ResetBattleAgentProperties(false);
+  AfterEquipmentChange(*equipment);
+  return change;
 }
 
 PropertyChange Player::UnloadEquipment(const std::shared_ptr<Equipment>& equipment, int equipmentIndexInPanel,
@@ -240,7 +245,20 @@ PropertyChange Player::UnloadEquipment(const std::shared_ptr<Equipment>& equipme
   equipment->equiped = false;
   InsertIntoDisplayList(equipment, indexInBag);
   allEquipedEquipments[equipmentIndexInPanel] = std::make_shared<Equipment>();
-  return ResetBattleAgentProperties(false);
+  PropertyChange change = ResetBattleAgentProperties(false);
+  AfterEquipmentChange(*equipment);
+  return change;
+}
+
+void Player::AfterEquipmentChange(const Equipment& piece) {
+  ExploreManager* em = ExploreManager::Instance();
+  if (!em) return;
+  em->UpdatePlayerStatusPlane();
+  BattlePlayerController* bp = em->battlePlayerCtr.Get();
+  if (!bp || !bp->isInFight) return;
+  bp->InitTriggeredPassiveSkillCallBacks(bp, bp->enemy.Get());
+  if (piece.equipmentType == EquipmentType::Weapon)
+    bp->ResetAttackAfterInterval(bp->GetCurrentRoleAnimInfo(), BattlePlayerController::kWeaponChangeDelay);
 }
 
 float Player::attackInterval() const {

@@ -126,6 +126,9 @@ class Player : public Agent {
   void RemoveFromDisplayList(const Item* item);
   // Plays an effect through the service root's sound manager when there is one.
   static void PlaySound(const std::string& audioName);
+  // In exploration: redraws the status plane; in a fight also rebuilds the trigger lists
+  // and, for a weapon, re-arms the attack with the new weapon's animations.
+  void AfterEquipmentChange(const Equipment& piece);
 };
 
 }  // namespace Quillmere

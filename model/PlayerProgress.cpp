@@ -198,8 +198,12 @@ void Player::SetUpPlayerWithPlayerData(const PlayerData* data, const std::string
   std::vector<SkillModel> learned;
   std::set<int> learnedIds;
   for (size_t i = 0; i < allLearnedSkillsRecord.size(); ++i) {
-    const SkillModel& record = allLearnedSkillsRecord[i];
+    SkillModel record = allLearnedSkillsRecord[i];
     const std::string field = "allLearnedSkillsRecord/" + std::to_string(i) + "/skillId";
+    if (record.skillLevel < 1) {
+      Warn(source, "allLearnedSkillsRecord/" + std::to_string(i) + "/skillLevel", "is below 1; level 1 used");
+      record.skillLevel = 1;
+    }
     if (!learnedIds.insert(record.skillId).second) {
       Warn(source, field, "repeats a learned skill; dropped");
     } else if (Skill* skill = SkillGenerator::GenerateSkill(record.skillId, record.skillLevel)) {

@@ -13,6 +13,7 @@ const std::vector<ContentKind>& ContentKinds() {
       // Art writes packages, so it runs before the package step lists them in the manifest.
       {"art and sounds", &BuildArtAndSounds, &CheckSounds},
       {"role templates", &BuildRoleTemplates, &CheckRoleTemplates},
+      {"skill templates", &BuildSkillTemplates, &CheckSkillTemplates},
       {"packages", &BuildPackages, &CheckPackages},
       {"font", &BuildFont, &CheckFont},
       {"levels", &BuildLevels, &CheckLevels},

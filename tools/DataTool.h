@@ -62,6 +62,8 @@ void BuildArtAndSounds(BuildContext& context);
 void CheckSounds(CheckContext& context);
 void BuildRoleTemplates(BuildContext& context);
 void CheckRoleTemplates(CheckContext& context);
+void BuildSkillTemplates(BuildContext& context);
+void CheckSkillTemplates(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
 void BuildFont(BuildContext& context);

@@ -23,10 +23,14 @@ using Json = nlohmann::ordered_json;
 // The walking pace of a role until its definition gives it its own.
 constexpr int kMovePace = 30;
 
-Json RolePrefab(const std::string& package, const std::string& name, Json agent, const char* event) {
+// A role with an armature of its own is drawn by it (its fight controller plays the role
+// animations on it); one without shows its still picture.
+Json RolePrefab(const std::string& package, const std::string& name, Json agent, const char* event, bool animated) {
+  Json figure = animated ? Json{{"type", "Armature"}, {"armatureData", {{"package", package}, {"asset", name + "_armature"}}}}
+                         : Json{{"type", "SpriteRenderer"}, {"sprite", {{"package", package}, {"asset", name}}}};
   return {{"name", name},
           {"components",
-           {{{"type", "SpriteRenderer"}, {"sprite", {{"package", package}, {"asset", name}}}},
+           {figure,
             {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.8, 0.8}}},
             agent,
             {{"type", "BattleMonsterController"}},
@@ -41,7 +45,8 @@ void WriteRoles(BuildContext& context, const std::string& package, const std::ve
   Json index = {{"assets", Json::array()}};
   for (const auto& [name, agent] : roles) {
     const std::string file = "role_" + name + ".json";
-    if (!WriteFileIfChanged(dir + "/" + file, RolePrefab(package, name, agent, event).dump(1) + "\n"))
+    const bool animated = fs::exists(dir + "/" + name + "_armature.json", ec);
+    if (!WriteFileIfChanged(dir + "/" + file, RolePrefab(package, name, agent, event, animated).dump(1) + "\n"))
       context.report.Error(package + "/" + file, "/", "can not write");
     index["assets"].push_back({{"name", name}, {"kind", "prefab"}, {"file", file}});
   }
