@@ -23,6 +23,11 @@ void GameObject::RefreshActive() {
   for (auto& child : children_) child->RefreshActive();
 }
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  if (scene_) scene_->MarkCamerasChanged();
+}
+
 Transform* GameObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
 
 void GameObject::SetActive(bool active) {
@@ -64,6 +69,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Siblings().push_back(std::move(self));
   RefreshActive();
   t->MarkChanged();
+  if (scene_) scene_->MarkUiChanged();
 
   if (worldPositionStays) {
     t->SetPosition(worldPos);
@@ -127,6 +133,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  if (scene_) scene_->MarkUiChanged();
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
