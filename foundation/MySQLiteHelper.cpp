@@ -1,17 +1,31 @@
 #include "foundation/MySQLiteHelper.h"
 
+#include <fnmatch.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/WebRequest.h"
 #include "foundation/CommonData.h"
+#include "foundation/DataHandler.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 namespace Quillmere {
 
 namespace {
+
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
+constexpr bool kPhonePlatform = true;
+#else
+constexpr bool kPhonePlatform = false;
+#endif
 
 // SQLite's random() and RANDOM() draw from the game's random source, so seeded tests repeat.
 void GameRandom(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -348,6 +362,32 @@ void MySQLiteHelper::EndTransaction() {
 void MySQLiteHelper::RollBack() {
   inTransaction_ = false;
   ExecuteQuery("ROLLBACK");
+}
+
+engine::Routine MySQLiteHelper::PersistDatabases(std::string fileNameModel, bool overrideIfExist) {
+  if (!kPhonePlatform) co_return;
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(CommonData::originDataPath(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && fnmatch(fileNameModel.c_str(), name.c_str(), 0) == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const std::string target = CommonData::persistDataPath() + "/" + name;
+    if (DataHandler::FileExist(target) && !overrideIfExist) continue;
+    const std::string source = CommonData::originDataPath() + "/" + name;
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(source);
+    co_await request;
+    if (!request || !request->succeeded()) {
+      engine::Log::Error("error during persistance " + source + ": " + (request ? request->error() : "no engine"));
+      continue;
+    }
+    const std::vector<uint8_t>& bytes = request->bytes();
+    if (!DataHandler::SaveDataString(std::string(bytes.begin(), bytes.end()), target))
+      engine::Log::Error("error during persistance " + target + ": the file could not be written");
+  }
 }
 
 }  // namespace Quillmere

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "foundation/Singleton.h"
 #include "foundation/SqliteReader.h"
 
@@ -73,6 +74,12 @@ class MySQLiteHelper : public Singleton<MySQLiteHelper> {
   void BeginTransaction();
   void EndTransaction();
   void RollBack();
+
+  // Copies the read-only data folder's files whose names match the pattern ("*" and "?")
+  // into the writable data folder, each read through a web request; a file already there
+  // is kept unless overrideIfExist. Acts only on the phone platforms, whose shipped files
+  // can be read only that way; elsewhere it ends at once.
+  engine::Routine PersistDatabases(std::string fileNameModel, bool overrideIfExist);
 
   // The WHERE part of a builder query and the values its placeholders take.
   static std::string BuildConditions(const std::vector<SqlCondition>& conditions, bool isLinkStrAND,

@@ -1,5 +1,6 @@
 #include "foundation/PersistDataManager.h"
 
+#include "battle/BattlePlayerController.h"
 #include "foundation/CommonData.h"
 #include "foundation/DataHandler.h"
 #include "foundation/GameManager.h"
@@ -197,6 +198,10 @@ void PersistDataManager::ResetPlayerDataToOriginal() {
   d.correctWordsCountInCurrentExplore = 0;
   d.currentExploreStartDateString = ShortDate::TodayString();
   d.spellRecord.clear();
+
+  // The old run's stealth ends with it; the exploration driver's player controller is
+  // the player's own.
+  if (auto* controller = dynamic_cast<BattlePlayerController*>(player->battleAgentCtr())) controller->SetFadeStepsLeft(0);
 
   player->SetUpPlayerWithPlayerData(&d, CommonData::oriPlayerDataFilePath());
   player->InitializeMapIndex();

@@ -67,8 +67,10 @@ void SceneBuilder::Build(engine::Engine& engine) {
   BuildServiceRoot(scene, build.dataVersion);
   scene.CreateGameObject("CanvasContainer");
   engine::GameObject* player = scene.CreateGameObject("Player");
-  player->AddComponent<Player>();
-  scene.CreateGameObject("BattlePlayer", player)->AddComponent<BattlePlayerController>();
+  auto* playerModel = player->AddComponent<Player>();
+  scene.CreateGameObject("BattlePlayer", player)->AddComponent<BattlePlayerController>()->agent = playerModel;
+  // The learned skills' objects hang here.
+  playerModel->skillsContainer = scene.CreateGameObject("SkillsContainer", player)->transform();
 
   engine::GameObject* camera = scene.CreateGameObject("Main Camera");
   camera->SetTag("MainCamera");

@@ -15,44 +15,34 @@ class Skill;
 
 // What the game model reads from outside itself: the item tables and skill templates of
 // the game-data catalogue, the puzzle count, the bag pages of the unlock record and the
-// word counts of the learning statistics. The default source answers from its public
-// lists and flags (empty, locked, zero); the catalogue installs its own source, tests
-// fill the default one.
+// word counts of the learning statistics. The service root installs the catalogue's
+// source; tests install a fake one.
 class ModelDataSource {
  public:
   virtual ~ModelDataSource() = default;
 
-  virtual const std::vector<EquipmentModel>& allEquipmentModels() { return equipmentModels; }
-  virtual const std::vector<ConsumablesModel>& allConsumablesModels() { return consumablesModels; }
-  virtual const std::vector<PropertyGemstoneModel>& allPropertyGemstoneModels() { return propertyGemstoneModels; }
-  virtual const std::vector<SkillScrollModel>& allSkillScrollModels() { return skillScrollModels; }
-  virtual const std::vector<SpecialItemModel>& allSpecialItemModels() { return specialItemModels; }
-  virtual const std::vector<SpellItemModel>& allSpellItemModels() { return spellItemModels; }
+  virtual const std::vector<EquipmentModel>& allEquipmentModels() = 0;
+  virtual const std::vector<ConsumablesModel>& allConsumablesModels() = 0;
+  virtual const std::vector<PropertyGemstoneModel>& allPropertyGemstoneModels() = 0;
+  virtual const std::vector<SkillScrollModel>& allSkillScrollModels() = 0;
+  virtual const std::vector<SpecialItemModel>& allSpecialItemModels() = 0;
+  virtual const std::vector<SpellItemModel>& allSpellItemModels() = 0;
   // Skill templates (scene objects kept outside the scene); valid for the current call only.
-  virtual std::vector<Skill*> allSkills() { return skills; }
-  virtual int puzzleCount() { return puzzles; }
-  virtual bool bag_2_unlocked() { return bag2; }
-  virtual bool bag_3_unlocked() { return bag3; }
-  virtual int learnedWordCount() { return learnedWords; }
-  virtual int ungraspedWordCount() { return ungraspedWords; }
+  virtual std::vector<Skill*> allSkills() = 0;
+  virtual int puzzleCount() = 0;
+  virtual bool bag_2_unlocked() = 0;
+  virtual bool bag_3_unlocked() = 0;
+  // Words of the current word list learned at least once, and answered wrongly at least once.
+  virtual int learnedWordCount() = 0;
+  virtual int ungraspedWordCount() = 0;
 
-  std::vector<EquipmentModel> equipmentModels;
-  std::vector<ConsumablesModel> consumablesModels;
-  std::vector<PropertyGemstoneModel> propertyGemstoneModels;
-  std::vector<SkillScrollModel> skillScrollModels;
-  std::vector<SpecialItemModel> specialItemModels;
-  std::vector<SpellItemModel> spellItemModels;
-  std::vector<Skill*> skills;
-  int puzzles = 0;
-  bool bag2 = false;
-  bool bag3 = false;
-  int learnedWords = 0;
-  int ungraspedWords = 0;
-
-  // The installed source; a default one until Install is called.
+  // The installed source; until one is installed, the unset source.
   static ModelDataSource& Current();
-  // Installs a source; null restores a fresh default one.
+  // Installs a source; null goes back to the unset source.
   static void Install(std::unique_ptr<ModelDataSource> source);
+  // Answers every question empty, locked or zero and logs it as an error: a question
+  // that reaches it is a wiring fault, never a silent empty table.
+  static ModelDataSource& Unset();
 };
 
 }  // namespace Quillmere

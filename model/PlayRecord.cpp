@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "foundation/CommonData.h"
-#include "model/Equipment.h"
 #include "model/Player.h"
 #include "model/ShortDate.h"
 
@@ -32,9 +31,9 @@ PlayRecord::PlayRecord(bool finish, std::string die) : finishGame(finish), dieFr
   healthRecovery = p->healthRecovery();
   magicRecovery = p->magicRecovery();
   for (const std::shared_ptr<Equipment>& piece : p->allEquipedEquipments)
-    if (piece && piece->itemId >= 0) equipedEquipments.push_back(RecordToJson(*piece));
+    if (piece && piece->itemId >= 0) equipedEquipments.push_back(*piece);
   for (const SkillModel& skill : p->allLearnedSkillsRecord)
-    if (skill.skillId > 0) learnedSkillRecords.push_back(RecordToJson(skill));
+    if (skill.skillId > 0) learnedSkillRecords.push_back(skill);
 }
 
 void PlayRecord::SetRunSummary(int maxUnlockLevelIndex, const std::string& startDate, int defeated, int learned, int correct) {

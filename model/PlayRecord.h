@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/RecordJson.h"
+#include "model/Equipment.h"
+#include "model/SkillModel.h"
 
 namespace Quillmere {
 
@@ -29,10 +30,8 @@ struct PlayRecord {
   int extraExperience = 0;
   int healthRecovery = 0;
   int magicRecovery = 0;
-  // The equipped pieces and learned skills as the player's item and skill records write
-  // them; this record only keeps and shows them.
-  std::vector<record_json::ordered_json> equipedEquipments;
-  std::vector<record_json::ordered_json> learnedSkillRecords;
+  std::vector<Equipment> equipedEquipments;
+  std::vector<SkillModel> learnedSkillRecords;
   bool finishGame = false;
   std::string dieFrom;
   int evaluatePoint = 0;

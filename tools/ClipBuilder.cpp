@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -156,7 +157,15 @@ void ClipBuilder::Build(const std::vector<WordList>& lists, const std::string& o
       const auto& [name, utterance] = missing[i];
       const std::string target = clipDir + "/" + name;
       const std::string part = target + ".part";
-      std::string error = maker ? maker(utterance, part) : Synthesize(utterance, part);
+      std::string error;
+      // A worker's exception would end the tool unreported; it is this clip's failure.
+      try {
+        error = maker ? maker(utterance, part) : Synthesize(utterance, part);
+      } catch (const std::exception& e) {
+        error = std::string("the clip maker stopped: ") + e.what();
+      } catch (...) {
+        error = "the clip maker stopped on an unknown failure";
+      }
       std::error_code renameError;
       if (error.empty()) fs::rename(part, target, renameError);
       if (renameError) error = renameError.message();

@@ -1,5 +1,6 @@
 #include "tools/DataTool.h"
 
+#include <exception>
 #include <filesystem>
 
 namespace Quillmere::tools {
@@ -19,6 +20,18 @@ const std::vector<ContentKind>& ContentKinds() {
   return kinds;
 }
 
+bool RunStep(const std::string& stepName, Report& report, const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    report.Error(stepName, "/", std::string("the step stopped: ") + e.what());
+  } catch (...) {
+    report.Error(stepName, "/", "the step stopped on an unknown failure");
+  }
+  return false;
+}
+
 bool RunBuild(const BuildOptions& options, Report& report) {
   std::string cacheDir = options.cacheDir.empty() ? options.outDir + ".cache" : options.cacheDir;
   std::error_code ec;
@@ -29,14 +42,16 @@ bool RunBuild(const BuildOptions& options, Report& report) {
   }
   int before = report.ErrorCount();
   BuildContext context{options, cacheDir, report};
-  for (const ContentKind& kind : ContentKinds()) kind.build(context);
+  for (const ContentKind& kind : ContentKinds())
+    RunStep(std::string("build ") + kind.name, report, [&] { kind.build(context); });
   return report.ErrorCount() == before;
 }
 
 bool RunValidate(const std::string& outDir, Report& report, const WordRules& wordRules) {
   int before = report.ErrorCount();
   CheckContext context{outDir, wordRules, report};
-  for (const ContentKind& kind : ContentKinds()) kind.check(context);
+  for (const ContentKind& kind : ContentKinds())
+    RunStep(std::string("check ") + kind.name, report, [&] { kind.check(context); });
   return report.ErrorCount() == before;
 }
 

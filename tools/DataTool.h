@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct ContentKind {
 };
 
 const std::vector<ContentKind>& ContentKinds();
+
+// Runs one step of the tool. Anything the step throws is reported as an error naming the
+// step, so a broken input never ends the tool without a report; false then.
+bool RunStep(const std::string& stepName, Report& report, const std::function<void()>& step);
 
 // Builds every kind in list order; true when no error was reported.
 bool RunBuild(const BuildOptions& options, Report& report);

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   } else if (args.size() == 2 && args[0] == "validate") {
     ok = RunValidate(args[1], report);
   } else if (args.size() == 2 && args[0] == "lock") {
-    ok = DataVersionLock::Write(args[1], report);
+    bool written = false;
+    ok = RunStep("lock", report, [&] { written = DataVersionLock::Write(args[1], report); }) && written;
   } else {
     return Usage();
   }

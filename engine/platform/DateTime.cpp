@@ -22,7 +22,10 @@ DateTime DateTime::Local(int64_t unixSeconds) {
 
 DateTime DateTime::SystemNow() {
   auto now = std::chrono::system_clock::now().time_since_epoch();
-  return Local(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+  DateTime d = Local(seconds.count());
+  d.secondFraction = std::chrono::duration<double>(now - seconds).count();
+  return d;
 }
 
 }  // namespace engine

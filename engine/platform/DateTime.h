@@ -21,6 +21,8 @@ struct DateTime {
   int minute = 0;
   int second = 0;
   int64_t unixSeconds = 0;
+  // The part of the second after unixSeconds, from 0 to below 1.
+  double secondFraction = 0;
 
   Date date() const { return {year, month, day}; }
   // The moment in the machine's local time zone.

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
 #include "engine/core/Random.h"
 #include "foundation/CommonData.h"
 #include "foundation/MySQLiteHelper.h"
 #include "tests/game_harness/GameHarness.h"
 
 using namespace Quillmere;
+namespace fs = std::filesystem;
 
 namespace {
+
+class RoutineOwner : public engine::Component {
+  ENGINE_COMPONENT(RoutineOwner)
+};
 
 class MySQLiteHelperTest : public testing_support::GameTest {
  protected:
@@ -112,6 +120,15 @@ TEST_F(MySQLiteHelperTest, ColumnNameCheckReportsTheFirstDifference) {
   db->CheckFiledNames("SIMPLE", {"wordId", "word", "wordLength", "learnedTimes", "x", "isFamiliar"});
   EXPECT_TRUE(engine::Log::CapturedContains("字段名称不一致/spell/word/"));
   EXPECT_FALSE(engine::Log::CapturedContains("/ungraspTimes/x/"));
+}
+
+TEST_F(MySQLiteHelperTest, CopyingDatabaseFilesEndsAtOnceOffThePhones) {
+  WriteFile(root_ + "/readonly/Data/Extra.db", "shipped");
+  engine::RoutineHandle copy =
+      engine::StartRoutine(Make("Runner")->AddComponent<RoutineOwner>(), db->PersistDatabases("*.db", true));
+  EXPECT_FALSE(copy.IsRunning());
+  Step();
+  EXPECT_FALSE(fs::exists(root_ + "/writable/Data/Extra.db"));
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 
 #include "engine/core/Random.h"
 #include "model/Equipment.h"
-#include "model/ModelDataSource.h"
 #include "model/Player.h"
 #include "tests/game_harness/GameHarness.h"
+#include "tests/model/FakeDataSource.h"
 
 namespace testing_support {
 
-// A game test with a scripted random source, a small set of item definitions and the
-// player object.
+// A game test with a scripted random source, a fake data source holding a small set of
+// item definitions, and the player object.
 class ModelTest : public GameTest {
  protected:
   void SetUp() override {
@@ -18,6 +18,9 @@ class ModelTest : public GameTest {
     auto random = std::make_unique<engine::ScriptedRandom>();
     random_ = random.get();
     engine::Random::SetSource(std::move(random));
+    auto source = std::make_unique<FakeDataSource>();
+    data_ = source.get();
+    Quillmere::ModelDataSource::Install(std::move(source));
     data().equipmentModels = {Piece(1, Quillmere::EquipmentType::Weapon), Piece(2, Quillmere::EquipmentType::Ring),
                               Piece(3, Quillmere::EquipmentType::Helmet)};
     Quillmere::ConsumablesModel potion;
@@ -28,7 +31,8 @@ class ModelTest : public GameTest {
     data().consumablesModels = {potion, food};
   }
 
-  static Quillmere::ModelDataSource& data() { return Quillmere::ModelDataSource::Current(); }
+  // The installed fake; a service root made by the test installs the catalogue's source over it.
+  FakeDataSource& data() { return *data_; }
 
   // A Purple definition, so pieces are made without drawing.
   static Quillmere::EquipmentModel Piece(int id, Quillmere::EquipmentType type) {
@@ -54,6 +58,7 @@ class ModelTest : public GameTest {
   }
 
   engine::ScriptedRandom* random_ = nullptr;
+  FakeDataSource* data_ = nullptr;
   Quillmere::Player* player_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "tests/tools/ToolTestSupport.h"
@@ -163,6 +165,33 @@ TEST_F(ValidatorTest, BuildSettingsAreCheckedWithPointers) {
   Report bad;
   EXPECT_FALSE(RunBuild(Options(out_), bad));
   EXPECT_TRUE(bad.Contains(content_ + "/BuildSettings.json: /cipherKey: must be 32 bytes"));
+}
+
+TEST_F(ValidatorTest, WhatEscapesAStepIsReportedWithItsName) {
+  struct Case {
+    std::function<void()> step;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {[] { throw std::runtime_error("disk gone"); }, "lock: /: the step stopped: disk gone"},
+      {[] { throw 7; }, "lock: /: the step stopped on an unknown failure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Report report;
+    EXPECT_FALSE(RunStep("lock", report, c.step));
+    EXPECT_EQ(report.ErrorCount(), 1);
+    EXPECT_TRUE(report.Contains(c.message)) << Dump(report);
+  }
+
+  // A clip maker throwing on its worker thread fails that word's clip, not the tool.
+  BuildOptions options = Options(out_);
+  options.clipMaker = [](const Utterance& utterance, const std::string&) -> std::string {
+    throw std::runtime_error("no voice for " + utterance.text);
+  };
+  Report build;
+  EXPECT_FALSE(RunBuild(options, build));
+  EXPECT_TRUE(build.Contains("was not made: the clip maker stopped: no voice for ")) << Dump(build);
 }
 
 // A caller's log capture (a test's) survives a build and a validation: what it held stays,

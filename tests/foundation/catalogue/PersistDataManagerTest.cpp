@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "battle/BattlePlayerController.h"
 #include "foundation/StringEncryption.h"
 #include "model/PlayerData.h"
 #include "model/ShortDate.h"
@@ -77,6 +78,8 @@ TEST_F(PersistDataManagerTest, NewRunKeepsLearningResultsClearsTheRunAndWritesIn
   WriteRecord(t, Data("OriginalPlayerData.json"));
 
   Player* p = MakePlayer();
+  auto* fight = Make("BattlePlayer", p->gameObject())->AddComponent<BattlePlayerController>();
+  fight->SetFadeStepsLeft(7);
   p->maxSimpleWordContinuousRightRecord = 12;
   p->simpleWordContinuousRightRecord = 3;
   p->maxMediumWordContinuousRightRecord = 5;
@@ -107,6 +110,7 @@ TEST_F(PersistDataManagerTest, NewRunKeepsLearningResultsClearsTheRunAndWritesIn
   EXPECT_EQ(p->learnedWordsCountInCurrentExplore, 0);
   EXPECT_EQ(p->correctWordsCountInCurrentExplore, 0);
   EXPECT_EQ(p->currentExploreStartDateString, ShortDate::TodayString());
+  EXPECT_EQ(fight->fadeStepsLeft(), 0);
 
   EXPECT_EQ(ReadFile(Data("ChatRecords.json")), R"({"Items":[]})");
   EXPECT_EQ(ReadFile(Data("CurrentMapMiniMapRecord.json")), "");

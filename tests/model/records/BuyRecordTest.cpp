@@ -49,7 +49,9 @@ TEST_F(BuyRecordTest, EachAdvertKeySetsItsUnlockAndEveryKeySaves) {
   }
 }
 
-TEST_F(BuyRecordTest, GoldAdvertTimeComesFromTheClockAndSurvivesAnEncryptedSave) {
+TEST_F(BuyRecordTest, GoldAdvertTimeKeepsItsFractionThroughAnEncryptedSave) {
+  engine::DateTime now{2024, 5, 6, 7, 8, 9, 1714979289, 0.25};
+  engine().platform().SetClockSource([now] { return now; });
   StringEncryption::SetKey("0123456789abcdef0123456789ABCDEF");
   StringEncryption::isEncryptionOn = true;
   BuyRecord::RecordLastGoldAdTime();
@@ -58,24 +60,34 @@ TEST_F(BuyRecordTest, GoldAdvertTimeComesFromTheClockAndSurvivesAnEncryptedSave)
   ResetAllStatics();
   StringEncryption::SetKey("0123456789abcdef0123456789ABCDEF");
   StringEncryption::isEncryptionOn = true;
-  EXPECT_EQ(BuyRecord::Instance()->lastGoldAdTimeStamp, 1714979289.0);
+  ASSERT_NE(BuyRecord::Instance(), nullptr);
+  EXPECT_EQ(BuyRecord::Instance()->lastGoldAdTimeStamp, 1714979289.25);
 }
 
-TEST_F(BuyRecordTest, MissingFileGivesADefaultRecord) {
+TEST_F(BuyRecordTest, NoRecordIsNotRememberedButTheFirstChangeIs) {
+  EXPECT_EQ(BuyRecord::Instance(), nullptr);
+  EXPECT_TRUE(engine::Log::CapturedContains("BuyRecord.json: missing"));
+  EXPECT_FALSE(BuyRecord::SaveBuyRecord());
+  EXPECT_FALSE(fs::exists(File()));
+
+  WriteFile(File(), R"({"bag_2_unlocked":true})");
+  ASSERT_NE(BuyRecord::Instance(), nullptr) << "the file is read again on the next use";
+  EXPECT_TRUE(BuyRecord::Instance()->bag_2_unlocked);
+
+  ResetAllStatics();
+  fs::remove(File());
+  BuyRecord::PurchaseSuccess("ad_reward_bag_3");
   BuyRecord* record = BuyRecord::Instance();
   ASSERT_NE(record, nullptr);
-  EXPECT_FALSE(record->bag_2_unlocked);
-  EXPECT_EQ(BuyRecord::Instance(), record);
-  EXPECT_TRUE(engine::Log::CapturedContains("BuyRecord.json: missing"));
-  EXPECT_TRUE(BuyRecord::SaveBuyRecord());
+  EXPECT_TRUE(record->bag_3_unlocked);
+  fs::remove(File());
+  EXPECT_EQ(BuyRecord::Instance(), record) << "the changed record is kept, not lost to a re-read";
   EXPECT_FALSE(fs::exists(File() + ".bad-1714979289"));
 }
 
-TEST_F(BuyRecordTest, UnreadableFileIsKeptAsideBeforeTheNextSave) {
+TEST_F(BuyRecordTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
   WriteFile(File(), "{\"bag_2_unlocked\":tru");
-  BuyRecord* record = BuyRecord::Instance();
-  ASSERT_NE(record, nullptr);
-  EXPECT_FALSE(record->bag_2_unlocked);
+  EXPECT_EQ(BuyRecord::Instance(), nullptr);
   EXPECT_TRUE(engine::Log::CapturedContains("BuyRecord.json: unreadable"));
   EXPECT_EQ(ReadFile(File()), "{\"bag_2_unlocked\":tru");  // nothing touched before a save
 

@@ -49,6 +49,16 @@ const std::string kNpc =
     R"("goodsInSellRecord":[{"goodsId":101,"priceFloat":0.1,"equipmentQuality":3}],"npcSkillIds":[12,14],"hasTeachedASkill":true})";
 
 TEST_F(RecordRoundTripTest, EachFileKindReadsAndWritesBackExactly) {
+  // An equipped piece as the play record keeps it: every field of the piece.
+  Equipment piece;
+  piece.itemId = 12;
+  piece.itemName = "短剑";
+  piece.quality = EquipmentQuality::Gold;
+  piece.attackGain = 7;
+  piece.attachedPropertyGemstones.emplace_back();
+  piece.equiped = true;
+  const std::string kPiece = RecordToJson(piece).dump();
+
   struct Case {
     const char* kind;
     std::string text;
@@ -67,7 +77,7 @@ TEST_F(RecordRoundTripTest, EachFileKindReadsAndWritesBackExactly) {
        R"("learnCorrectPercentageX100":90,"maxHealth":1200,"maxMana":300,"attack":80,"magicAttack":60,"armor":40,)"
        R"("magicResist":35,"armorDecrease":5,"magicResistDecrease":6,"dodge":0.15,"crit":0.3,"extraGold":7,)"
        R"("extraExperience":8,"healthRecovery":9,"magicRecovery":10,)"
-       R"("equipedEquipments":[{"itemId":12,"itemName":"短剑","quality":2}],"learnedSkillRecords":[{"skillId":3,"skillLevel":2}],)"
+       R"("equipedEquipments":[)" + kPiece + R"(],"learnedSkillRecords":[{"skillId":3,"skillLevel":2}],)"
        R"("finishGame":true,"dieFrom":"","evaluatePoint":738,"evaluateString":"C"}]})",
        ReadAndWrite<PlayRecord, true>},
       {"BuyRecord", R"({"bag_2_unlocked":true,"bag_3_unlocked":false,"extraEquipmentSlotUnlocked":true,"lastGoldAdTimeStamp":1714979289.25})",

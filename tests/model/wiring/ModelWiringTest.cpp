@@ -69,9 +69,10 @@ TEST_F(ModelWiringTest, PlayRecordSummarisesThePlayersRun) {
   EXPECT_GE(r.maxHealth, 321);
   EXPECT_EQ(r.attack, p->attack());
   ASSERT_EQ(r.equipedEquipments.size(), 1u);
-  EXPECT_EQ(r.equipedEquipments[0]["itemId"], 10);
+  EXPECT_EQ(r.equipedEquipments[0].itemId, 10);
+  EXPECT_EQ(r.equipedEquipments[0].equipmentType, EquipmentType::Weapon);
   ASSERT_EQ(r.learnedSkillRecords.size(), 1u);
-  EXPECT_EQ(r.learnedSkillRecords[0]["skillId"], 7);
+  EXPECT_EQ(r.learnedSkillRecords[0], SkillModel(7, 2));
   EXPECT_TRUE(r.finishGame);
 }
 
