@@ -37,6 +37,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   canvases_ = std::make_unique<CanvasIndex>();
   scene_->onComponentDeactivated = [this](Component* c) { routines_->StopAll(c); };
   scene_->onComponentDestroyed = [this](Component* c) { routines_->StopAll(c); };
+  scene_->onChildrenChanged = [](GameObject* parent) { LayoutRebuilder::MarkObject(parent); };
+  scene_->onRegistryChanged = [](Component* c) {
+    if (c->RegistryKinds() & (KindBit(ComponentKind::Layout) | KindBit(ComponentKind::Graphic)))
+      LayoutRebuilder::MarkObject(c->gameObject());
+  };
 }
 
 Engine::~Engine() {

@@ -66,6 +66,7 @@ class Engine {
   Platform& platform() { return *platform_; }
   Resources& resources() { return *resources_; }
   CanvasIndex& canvases() { return *canvases_; }
+  LayoutRebuilder& layout() { return *layout_; }
 
  private:
   EngineConfig config_;

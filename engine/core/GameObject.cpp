@@ -36,6 +36,7 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   RefreshActive();
   bool now = activeInHierarchy();
+  if (scene_) scene_->ChildrenChanged(parent_);
   if (!scene_ || was == now) return;
   if (now)
     scene_->Activate(this);
@@ -65,11 +66,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (it == from.end()) return;
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
+  Handle<GameObject> oldParent(parent_);
   parent_ = parent;
   Siblings().push_back(std::move(self));
   RefreshActive();
   t->MarkChanged();
-  if (scene_) scene_->MarkUiChanged();
+  if (scene_) {
+    scene_->MarkUiChanged();
+    scene_->ChildrenChanged(oldParent.Get());
+    scene_->ChildrenChanged(parent_);
+  }
 
   if (worldPositionStays) {
     t->SetPosition(worldPos);
@@ -133,7 +139,10 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
-  if (scene_) scene_->MarkUiChanged();
+  if (scene_) {
+    scene_->MarkUiChanged();
+    scene_->ChildrenChanged(parent_);
+  }
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {

@@ -48,6 +48,7 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
   go->RefreshActive();
   go->transform()->MarkChanged();
   ++uiVersion_;
+  ChildrenChanged(parent);
   if (go->activeInHierarchy()) Activate(go);
   return go;
 }
@@ -114,6 +115,7 @@ void Scene::Destroy(Object* target, float delay) {
     if (go->scene_ != this) return;
     if (delay <= 0) go->destroying_ = true;
     ++uiVersion_;
+    ChildrenChanged(go->parent_);
   } else if (auto* c = dynamic_cast<Component*>(target)) {
     if (!c->gameObject_ || c->gameObject_->scene_ != this || dynamic_cast<Transform*>(c)) return;
   }
@@ -179,6 +181,7 @@ void Scene::JoinRegistries(Component* c) {
   }
   if (c->kinds_ & kUiKinds) ++uiVersion_;
   if (c->kinds_ & KindBit(ComponentKind::Camera)) ++cameraVersion_;
+  if (onRegistryChanged) onRegistryChanged(c);
 }
 
 void Scene::LeaveRegistries(Component* c) {
@@ -193,6 +196,7 @@ void Scene::LeaveRegistries(Component* c) {
   }
   if (c->kinds_ & kUiKinds) ++uiVersion_;
   if (c->kinds_ & KindBit(ComponentKind::Camera)) ++cameraVersion_;
+  if (onRegistryChanged) onRegistryChanged(c);
 }
 
 void Scene::Unregister(Component* c) {
@@ -305,6 +309,7 @@ void Scene::CallDestroyCallbacks(GameObject* go) {
 
 void Scene::DestroyNow(GameObject* go) {
   Handle<GameObject> alive(go);
+  Handle<GameObject> parentHandle(go->parent_);
   go->MarkSubtreeDestroying();
   go->destroyCalled_ = true;
   if (go->activeInHierarchy()) Deactivate(go);
@@ -316,6 +321,7 @@ void Scene::DestroyNow(GameObject* go) {
   std::unique_ptr<GameObject> doomed = std::move(*it);
   list.erase(it);
   doomed.reset();
+  ChildrenChanged(parentHandle.Get());
 }
 
 // A component still switched on (one that arrived after its object was switched off, say)

@@ -84,6 +84,13 @@ class Scene {
   // Hooks the engine systems use to learn about components that go inactive or away.
   std::function<void(Component*)> onComponentDeactivated;
   std::function<void(Component*)> onComponentDestroyed;
+  // Called when parent gained, lost, reordered or switched a child, or one was given Destroy.
+  std::function<void(GameObject*)> onChildrenChanged;
+  // Called when a component joined or left its registries.
+  std::function<void(Component*)> onRegistryChanged;
+  void ChildrenChanged(GameObject* parent) {
+    if (parent && onChildrenChanged) onChildrenChanged(parent);
+  }
 
  private:
   friend class GameObject;
