@@ -8,10 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonText.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+
 namespace fs = std::filesystem;
 
 std::optional<nlohmann::ordered_json> JsonHelper::FromJson(const std::string& json) {
-  auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+  auto parsed = engine::json_text::Parse<nlohmann::ordered_json>(json);
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
   auto it = parsed.find("Items");
   if (it == parsed.end() || !it->is_array()) return std::nullopt;
@@ -72,9 +76,10 @@ std::optional<record_json::ordered_json> DataHandler::LoadJson(const std::string
   if (!text) return std::nullopt;
   if (StringEncryption::isEncryptionOn && !LooksLikeJson(*text) && !text->empty()) *text = StringEncryption::Decode(*text);
   if (text->empty()) return std::nullopt;
-  auto json = record_json::ordered_json::parse(*text, nullptr, false);
+  std::string error;
+  auto json = engine::json_text::Parse<record_json::ordered_json>(*text, &error);
   if (json.is_discarded()) {
-    engine::Log::Warning(fileName + ": not valid JSON");
+    engine::Log::Warning(fileName + ": " + error);
     return std::nullopt;
   }
   return json;
@@ -129,6 +134,24 @@ void DataHandler::CopyFile(const std::string& sourceFileName, const std::string&
   std::error_code ec;
   fs::copy_file(sourceFileName, destFileName, ec);
   if (ec) engine::Log::Error("can not copy " + sourceFileName + ": " + ec.message());
+}
+
+std::string DataHandler::KeepAside(const std::string& file, const std::string& aside) {
+  std::optional<std::string> text = LoadDataString(file);
+  if (!FileExist(file) || (text && text->empty())) return "";
+  engine::Engine* e = engine::Engine::Current();
+  const int64_t now = (e ? e->platform().Now() : engine::DateTime::SystemNow()).unixSeconds;
+  std::string base = (aside.empty() ? file : aside) + ".bad-" + std::to_string(now);
+  std::string copy = base;
+  for (int n = 2; FileExist(copy); ++n) copy = base + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::copy_file(file, copy, ec);
+  if (ec) {
+    engine::Log::Error(file + ": unreadable, and it could not be kept as " + copy + ": " + ec.message());
+    return "";
+  }
+  engine::Log::Warning(file + ": unreadable, kept as " + copy);
+  return copy;
 }
 
 void DataHandler::DeleteDirectory(const std::string& directoryPath) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,12 +44,19 @@ class DataHandler {
       return nullptr;
     }
     auto record = std::make_shared<T>();
-    RecordFromJson(*json, *record, fileName);
+    if (!RecordFromJsonMostlyRead(*json, *record, fileName)) {
+      engine::Log::Warning(fileName + ": most values are of the wrong kind; read as no record");
+      return nullptr;
+    }
+    // A record that can repair its values out of range does so (and logs each repair).
+    if constexpr (requires { record->Repair(fileName, std::string()); }) record->Repair(fileName, std::string());
     return record;
   }
   // The records of an {"Items":[...]} file, or null; {"Items":[]} gives an empty list.
+  // A file of more than `most` records is no list the game can have written: null.
   template <record_json::Record T>
-  static std::optional<std::vector<T>> LoadDataToModelsWithPath(const std::string& fileName) {
+  static std::optional<std::vector<T>> LoadDataToModelsWithPath(const std::string& fileName,
+                                                                size_t most = std::numeric_limits<size_t>::max()) {
     std::optional<record_json::ordered_json> json = LoadJson(fileName);
     if (!json) return std::nullopt;
     auto items = json->is_object() ? json->find("Items") : json->end();
@@ -56,9 +64,16 @@ class DataHandler {
       engine::Log::Warning(fileName + ": /Items is missing or not an array");
       return std::nullopt;
     }
+    if (items->size() > most) {
+      engine::Log::Warning(fileName + ": /Items holds " + std::to_string(items->size()) + " records, far more than " +
+                           "the game can have written; read as no list");
+      return std::nullopt;
+    }
     std::vector<T> list;
     record_json::Reader reader(*json, fileName);
     reader.Decode(*items, list, "/Items");
+    if constexpr (requires(T& t) { t.Repair(fileName, std::string()); })
+      for (size_t i = 0; i < list.size(); ++i) list[i].Repair(fileName, "/Items/" + std::to_string(i));
     return list;
   }
 
@@ -71,6 +86,11 @@ class DataHandler {
   static bool CreateDirectory(const std::string& dirPath);
   static void DeleteFile(const std::string& filePath);
   static void CopyFile(const std::string& sourceFileName, const std::string& destFileName);
+  // Copies a file that exists but gives no usable record to "<aside>.bad-<unix time>"
+  // (aside defaults to the file itself) and logs it, so what might still be recovered by
+  // hand survives the save or copy that replaces it. Empty files are not kept. Returns
+  // the copy's path, or "" when nothing was kept.
+  static std::string KeepAside(const std::string& file, const std::string& aside = "");
   // Deletes every file of the tree; the folders stay.
   static void DeleteDirectory(const std::string& directoryPath);
   // Copies a folder tree, skipping ".meta" files.

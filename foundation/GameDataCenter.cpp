@@ -33,6 +33,19 @@ std::vector<T>& LoadListOnce(std::vector<T>& list, const std::string& file) {
   return list;
 }
 
+// The same for a save: a file that exists but gives no list is kept aside first, since
+// the next save replaces it.
+template <class T>
+std::vector<T>& LoadSavedListOnce(std::vector<T>& list, const std::string& file,
+                                  size_t most = std::numeric_limits<size_t>::max()) {
+  if (!list.empty()) return list;
+  if (std::optional<std::vector<T>> read = DataHandler::LoadDataToModelsWithPath<T>(file, most))
+    list = std::move(*read);
+  else
+    DataHandler::KeepAside(file);
+  return list;
+}
+
 }  // namespace
 
 GameSettings& GameDataCenter::gameSettings() {
@@ -43,7 +56,10 @@ GameSettings& GameDataCenter::gameSettings() {
 void GameDataCenter::LoadGameSettings() {
   if (mGameSettings) return;
   mGameSettings = DataHandler::LoadDataToSingleModelWithPath<GameSettings>(CommonData::gameSettingsDataFilePath());
-  if (!mGameSettings) mGameSettings = std::make_shared<GameSettings>();
+  if (!mGameSettings) {
+    DataHandler::KeepAside(CommonData::gameSettingsDataFilePath());
+    mGameSettings = std::make_shared<GameSettings>();
+  }
 }
 
 std::vector<VyrGameLevelData>& GameDataCenter::gameLevelDatas() {
@@ -86,7 +102,9 @@ void GameDataCenter::LoadAllPuzzles() { allPuzzles(); }
 std::vector<DiaryModel>& GameDataCenter::diaryModels() { return LoadListOnce(mAllDiaryModels, CommonData::diaryDataFilePath()); }
 void GameDataCenter::LoadDiaryModels() { diaryModels(); }
 
-std::vector<PlayRecord>& GameDataCenter::allPlayRecords() { return LoadListOnce(mAllPlayRecords, CommonData::playRecordsFilePath()); }
+std::vector<PlayRecord>& GameDataCenter::allPlayRecords() {
+  return LoadSavedListOnce(mAllPlayRecords, CommonData::playRecordsFilePath(), kMostPlayRecords);
+}
 void GameDataCenter::LoadPlayRecords() { allPlayRecords(); }
 
 std::vector<MonsterData>& GameDataCenter::monsterDatas() { return LoadListOnce(mAllMonstersData, CommonData::monstersDataFilePath()); }
@@ -99,7 +117,7 @@ std::vector<VyrNPCChatRecord>& GameDataCenter::chatRecords() {
 
 void GameDataCenter::LoadChatRecords() {
   if (!mChatRecords.empty() || !DataHandler::FileExist(CommonData::chatRecordsFilePath())) return;
-  LoadListOnce(mChatRecords, CommonData::chatRecordsFilePath());
+  LoadSavedListOnce(mChatRecords, CommonData::chatRecordsFilePath());
 }
 
 std::vector<MapEventsRecord>& GameDataCenter::mapEventsRecords() {
@@ -120,12 +138,18 @@ void GameDataCenter::LoadMapEventsRecords() {
 }
 
 std::shared_ptr<CurrentMapEventsRecord> GameDataCenter::currentMapEventsRecord() {
-  if (!mCurrentMapEventsRecord) mCurrentMapEventsRecord = CurrentMapEventsRecord::Load(CommonData::currentMapEventsRecordFilePath());
+  if (!mCurrentMapEventsRecord) {
+    mCurrentMapEventsRecord = CurrentMapEventsRecord::Load(CommonData::currentMapEventsRecordFilePath());
+    if (!mCurrentMapEventsRecord) DataHandler::KeepAside(CommonData::currentMapEventsRecordFilePath());
+  }
   return mCurrentMapEventsRecord;
 }
 
 std::shared_ptr<MiniMapRecord> GameDataCenter::currentMapMiniMapRecord() {
-  if (!mCurrentMapMiniMapRecord) mCurrentMapMiniMapRecord = MiniMapRecord::Load(CommonData::miniMapRecordFilePath());
+  if (!mCurrentMapMiniMapRecord) {
+    mCurrentMapMiniMapRecord = MiniMapRecord::Load(CommonData::miniMapRecordFilePath());
+    if (!mCurrentMapMiniMapRecord) DataHandler::KeepAside(CommonData::miniMapRecordFilePath());
+  }
   return mCurrentMapMiniMapRecord;
 }
 

@@ -77,6 +77,9 @@ class GameDataCenter {
   void LoadAllPuzzles();
   std::vector<DiaryModel>& diaryModels();
   void LoadDiaryModels();
+  // Play records only grow, one per finished game; a file of more than kMostPlayRecords
+  // is no list the game can have written and is read as unreadable.
+  static constexpr size_t kMostPlayRecords = 100000;
   std::vector<PlayRecord>& allPlayRecords();
   void LoadPlayRecords();
   std::vector<MonsterData>& monsterDatas();

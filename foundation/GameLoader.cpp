@@ -1,5 +1,8 @@
 #include "foundation/GameLoader.h"
 
+#include <filesystem>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +16,7 @@
 #include "foundation/StringEncryption.h"
 #include "foundation/UIManager.h"
 #include "foundation/UpdateDataViewController.h"
+#include "foundation/WordDatabaseCheck.h"
 #include "model/Player.h"
 #include "model/ShortDate.h"
 
@@ -33,8 +37,8 @@ const std::vector<std::string>& KeptFiles() {
   static const std::vector<std::string> files = {
       "/PlayerData.json",      "/BuyRecord.json",       "/ChatRecords.json",
       "/MapEventsRecord.json", "/GameSettings.json",    "/CurrentMapMiniMapRecord.json",
-      "/CurrentMapEventsRecord.json", "/PlayRecords.json", "/ApplicationInfo.json",
-      "/MyGameDB.db"};
+      "/CurrentMapEventsRecord.json", "/PlayRecords.json", "/CurrentMapWordsRecord.json",
+      "/OriginalPlayerData.json", "/ApplicationInfo.json", "/MyGameDB.db"};
   return files;
 }
 
@@ -46,11 +50,20 @@ std::string WritableRoot() {
 
 const std::string kApplicationInfoRelative = "/Data/ApplicationInfo.json";
 
-ApplicationInfo& ApplicationInfoOrFresh() {
+ApplicationInfo& ApplicationInfoOrFresh(bool expected) {
   if (ApplicationInfo* info = ApplicationInfo::Instance()) return *info;
-  engine::Log::Warning(CommonData::applicationInfoFilePath() + ": no readable record; a fresh one is made");
+  if (expected) engine::Log::Warning(CommonData::applicationInfoFilePath() + ": no readable record; a fresh one is made");
   ApplicationInfo::SetInstance(std::make_shared<ApplicationInfo>());
   return *ApplicationInfo::Instance();
+}
+
+// The loader records the installed version last, so a folder with no recorded version and
+// no player file, or one still as shipped, holds an install that never finished.
+bool NoInstallFinished(const std::string& folder) {
+  if (DataHandler::FileExist(folder + "/ApplicationInfo.json")) return false;
+  const std::string player = folder + "/PlayerData.json";
+  return !DataHandler::FileExist(player) ||
+         DataHandler::LoadDataString(player) == DataHandler::LoadDataString(CommonData::originDataPath() + "/PlayerData.json");
 }
 
 float BuildVersion() {
@@ -102,32 +115,26 @@ bool GameLoader::CheckDataComplete() {
 
 void GameLoader::PersistData() {
   const std::string dataPath = CommonData::persistDataPath();
-  const std::string kept = KeptAsidePath();
   folderExisted_ = DataHandler::DirectoryExist(dataPath);
   checkData_ = CheckDataModel{};
-  writeBack_ = false;
-  migrating_ = false;
+  writeBack_ = migrating_ = newInstall_ = false;
+  unreadable_.clear();
 
-  // A whole kept-aside set is an unfinished migration unless the version was recorded.
-  if (DataHandler::FileExist(kept + kMarkerFile)) {
-    auto marker = DataHandler::LoadDataToSingleModelWithPath<KeptAsideMarker>(kept + kMarkerFile);
-    ApplicationInfo* info = ApplicationInfo::Instance();
-    if (marker && !(info && !IsVersionChange(info->currentVersion, BuildVersion()))) {
-      engine::Log::Info(kept + ": finishing the data update of an earlier start");
-      ReadKeptSet(marker->versionUpdate);
-      folderExisted_ = writeBack_ = migrating_ = true;
-      engine::StartRoutine(this, CopyDataForPersist(true));
-      return;
+  if (ResumeKeptSet()) return;
+
+  bool complete = CheckDataComplete();
+  if (complete) {
+    std::string fault;
+    if (!WordDatabaseCheck::IsSound(CommonData::dataBaseFilePath(), &fault)) {
+      engine::Log::Warning(CommonData::dataBaseFilePath() + ": " + fault + "; replaced by the shipped copy");
+      complete = false;
     }
   }
-  // A set without its marker was cut short before anything in "/Data" changed.
-  if (DataHandler::DirectoryExist(kept)) DataHandler::DeleteDirectory(kept);
-
-  const bool complete = CheckDataComplete();
+  const bool playerFile = DataHandler::FileExist(CommonData::playerDataFilePath());
   std::shared_ptr<PlayerData> player;
   bool versionUpdate = false;
-  if (DataHandler::FileExist(CommonData::playerDataFilePath())) {
-    // An undecodable player file counts as missing here; loading the player deals with it.
+  if (playerFile) {
+    // An undecodable player file counts as missing here; it is kept aside where it is replaced.
     player = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath());
     if (player) {
       ApplicationInfo* info = ApplicationInfo::Instance();
@@ -144,10 +151,11 @@ void GameLoader::PersistData() {
     engine::StartRoutine(this, CopyDataForPersist(false));
     return;
   }
+  newInstall_ = !folderExisted_ || NoInstallFinished(dataPath);
   writeBack_ = folderExisted_;
-  if (folderExisted_ && player) {
+  if (folderExisted_) {
     if (!KeepSavesAside(versionUpdate)) {
-      engine::Log::Error(kept + ": the saves could not be kept aside; the data folder is left as it is");
+      engine::Log::Error(KeptAsidePath() + ": the saves could not be kept aside; the data folder is left as it is");
       engine::StartRoutine(this, InitData());
       return;
     }
@@ -157,7 +165,48 @@ void GameLoader::PersistData() {
   } else {
     checkData_.versionUpdate = versionUpdate;
   }
-  engine::StartRoutine(this, CopyDataForPersist(migrating_));
+  engine::StartRoutine(this, CopyDataForPersist(true));
+}
+
+bool GameLoader::ResumeKeptSet() {
+  const std::string kept = KeptAsidePath();
+  if (!DataHandler::FileExist(kept + kMarkerFile)) {
+    // A set without its marker was cut short before anything in "/Data" changed.
+    if (DataHandler::DirectoryExist(kept)) DataHandler::DeleteDirectory(kept);
+    return false;
+  }
+  auto marker = DataHandler::LoadDataToSingleModelWithPath<KeptAsideMarker>(kept + kMarkerFile);
+  ApplicationInfo* info = ApplicationInfo::Instance();
+  if (info && !IsVersionChange(info->currentVersion, BuildVersion())) {
+    // The version is recorded last, so the update finished and only the clean-up was cut
+    // short. A set whose marker cannot be read is still never deleted: it is set aside.
+    if (marker) {
+      DataHandler::DeleteDirectory(kept);
+    } else {
+      std::string aside = kept + ".bad-" + std::to_string(ShortDate::Now().unixSeconds);
+      std::error_code ec;
+      std::filesystem::rename(kept, aside, ec);
+      engine::Log::Warning(kept + kMarkerFile + ": unreadable next to a recorded version; the set " +
+                           (ec ? "stays where it is" : "is kept as " + aside));
+    }
+    return false;
+  }
+  bool versionUpdate = false;
+  if (marker) {
+    versionUpdate = marker->versionUpdate;
+    engine::Log::Info(kept + ": finishing the data update of an earlier start");
+  } else {
+    // The marker only repeats what the kept set itself says.
+    auto keptInfo = DataHandler::LoadDataToSingleModelWithPath<ApplicationInfo>(kept + "/ApplicationInfo.json");
+    versionUpdate = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(kept + "/PlayerData.json") &&
+                    (!keptInfo || IsVersionChange(keptInfo->currentVersion, BuildVersion()));
+    engine::Log::Warning(kept + kMarkerFile + ": unreadable; the kept saves are written back as an unfinished data update");
+  }
+  folderExisted_ = writeBack_ = migrating_ = true;
+  newInstall_ = NoInstallFinished(kept);
+  ReadKeptSet(versionUpdate);
+  engine::StartRoutine(this, CopyDataForPersist(true));
+  return true;
 }
 
 bool GameLoader::KeepSavesAside(bool versionUpdate) {
@@ -171,10 +220,19 @@ bool GameLoader::KeepSavesAside(bool versionUpdate) {
   }
   KeptAsideMarker marker{versionUpdate};
   if (!DataHandler::SaveInstanceDataToFile(&marker, kept + kMarkerFile)) return false;
-  // From here on the folder holds no recorded version until the migration records it.
+  // From here on the folder holds no recorded version until the update records it.
   DataHandler::DeleteFile(CommonData::applicationInfoFilePath());
   ApplicationInfo::SetInstance(DataHandler::LoadDataToSingleModelWithPath<ApplicationInfo>(kept + "/ApplicationInfo.json"));
   return true;
+}
+
+template <class Slot, class Reader>
+void GameLoader::ReadKept(const std::string& file, Slot& slot, Reader read) {
+  const std::string path = KeptAsidePath() + file;
+  if (!DataHandler::FileExist(path)) return;
+  slot = read(path);
+  std::optional<std::string> text = DataHandler::LoadDataString(path);
+  if (!slot && !(text && text->empty())) unreadable_.push_back(file);
 }
 
 void GameLoader::ReadKeptSet(bool versionUpdate) {
@@ -183,29 +241,45 @@ void GameLoader::ReadKeptSet(bool versionUpdate) {
   c.versionUpdate = versionUpdate;
   if (!ApplicationInfo::Instance())
     ApplicationInfo::SetInstance(DataHandler::LoadDataToSingleModelWithPath<ApplicationInfo>(kept + "/ApplicationInfo.json"));
-  if (DataHandler::FileExist(kept + "/PlayerData.json")) {
-    c.playerData = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(kept + "/PlayerData.json");
-    if (c.playerData) c.playerData->needChooseDifficulty = c.playerData->isNewPlayer;
+  auto single = [](auto* type) {
+    using T = std::remove_pointer_t<decltype(type)>;
+    return [](const std::string& path) { return DataHandler::LoadDataToSingleModelWithPath<T>(path); };
+  };
+  auto list = [](auto* type, size_t most = std::numeric_limits<size_t>::max()) {
+    using T = std::remove_pointer_t<decltype(type)>;
+    return [most](const std::string& path) { return DataHandler::LoadDataToModelsWithPath<T>(path, most); };
+  };
+  ReadKept("/PlayerData.json", c.playerData, single((PlayerData*)nullptr));
+  if (c.playerData) {
+    c.playerData->needChooseDifficulty = c.playerData->isNewPlayer;
+    if (versionUpdate) c.playerData->isNewPlayer = true;
   }
-  if (!versionUpdate) return;
   ReadLearnedWords(kept);
-  if (c.playerData) c.playerData->isNewPlayer = true;
-  auto exists = [&](const char* file) { return DataHandler::FileExist(kept + file); };
-  if (exists("/BuyRecord.json")) c.buyRecord = DataHandler::LoadDataToSingleModelWithPath<BuyRecord>(kept + "/BuyRecord.json");
-  if (exists("/ChatRecords.json"))
-    c.chatRecords = DataHandler::LoadDataToModelsWithPath<VyrNPCChatRecord>(kept + "/ChatRecords.json");
-  if (exists("/MapEventsRecord.json"))
-    c.mapEventsRecords = DataHandler::LoadDataToModelsWithPath<MapEventsRecord>(kept + "/MapEventsRecord.json");
-  if (exists("/GameSettings.json"))
-    c.gameSettings = DataHandler::LoadDataToSingleModelWithPath<GameSettings>(kept + "/GameSettings.json");
-  if (exists("/CurrentMapMiniMapRecord.json")) c.miniMapRecord = MiniMapRecord::Load(kept + "/CurrentMapMiniMapRecord.json");
-  if (exists("/CurrentMapEventsRecord.json"))
-    c.currentMapEventsRecord = CurrentMapEventsRecord::Load(kept + "/CurrentMapEventsRecord.json");
-  if (exists("/PlayRecords.json")) c.playRecords = DataHandler::LoadDataToModelsWithPath<PlayRecord>(kept + "/PlayRecords.json");
+  ReadKept("/BuyRecord.json", c.buyRecord, single((BuyRecord*)nullptr));
+  ReadKept("/ChatRecords.json", c.chatRecords, list((VyrNPCChatRecord*)nullptr));
+  ReadKept("/MapEventsRecord.json", c.mapEventsRecords, [](const std::string& path) -> std::optional<std::vector<MapEventsRecord>> {
+    // Read as the catalogue reads it: one record per map index, whatever the file held.
+    auto raw = DataHandler::LoadDataToModelsWithPath<MapEventsRecord>(path, MapEventsRecord::kMostRecordsInFile);
+    if (!raw || raw->empty()) return raw;
+    return MapEventsRecord::LoadList(path);
+  });
+  ReadKept("/GameSettings.json", c.gameSettings, single((GameSettings*)nullptr));
+  ReadKept("/CurrentMapMiniMapRecord.json", c.miniMapRecord, [](const std::string& path) { return MiniMapRecord::Load(path); });
+  ReadKept("/CurrentMapEventsRecord.json", c.currentMapEventsRecord,
+           [](const std::string& path) { return CurrentMapEventsRecord::Load(path); });
+  ReadKept("/PlayRecords.json", c.playRecords, list((PlayRecord*)nullptr, GameDataCenter::kMostPlayRecords));
+  ReadKept("/CurrentMapWordsRecord.json", c.currentMapWordsRecord, list((VyrWord*)nullptr));
+  ReadKept("/OriginalPlayerData.json", c.originalPlayerData, single((PlayerData*)nullptr));
 }
 
 void GameLoader::ReadLearnedWords(const std::string& folder) {
-  if (!DataHandler::FileExist(folder + "/" + CommonData::dataBaseName)) return;
+  const std::string path = folder + "/" + CommonData::dataBaseName;
+  if (!DataHandler::FileExist(path)) return;
+  std::string fault;
+  if (!WordDatabaseCheck::IsSound(path, &fault)) {
+    engine::Log::Warning(path + ": " + fault + "; the progress is taken from what can still be read");
+    unreadable_.push_back("/" + CommonData::dataBaseName);
+  }
   MySQLiteHelper& helper = *MySQLiteHelper::Instance();
   helper.CloseConnection(CommonData::dataBaseName, true);
   if (!helper.GetConnectionWith(CommonData::dataBaseName, folder)) return;
@@ -217,7 +291,7 @@ void GameLoader::ReadLearnedWords(const std::string& folder) {
   for (const auto& [table, words] : tables) {
     SqliteReader* reader = helper.ReadSpecificRowsOfTable(*table, std::nullopt, {"learnedTimes>0"}, true);
     if (!reader) {
-      engine::Log::Warning(folder + "/" + CommonData::dataBaseName + ": table " + *table + " cannot be read");
+      engine::Log::Warning(path + ": table " + *table + " cannot be read");
       if (!helper.GetConnectionWith(CommonData::dataBaseName, folder)) return;
       continue;
     }
@@ -259,12 +333,12 @@ void GameLoader::OnCopyFinished() {
   // Settings read before the copy (the music reads the volume) are not the copied ones.
   if (gm) gm->gameDataCenter->SetGameSettings(nullptr);
   bool finished = true;
-  if (!folderExisted_) {
-    OnNewInstall();
-  } else if (writeBack_) {
-    if (gm) gm->persistDataManager->versionUpdateWhenLoad = true;
+  if (writeBack_) {
+    if (gm && !newInstall_) gm->persistDataManager->versionUpdateWhenLoad = true;
     finished = OnVersionUpdate();
     if (halted_) return;
+  } else if (newInstall_) {
+    OnNewInstall();
   }
   SaveInstallDate();
   if (migrating_ && finished) DataHandler::DeleteDirectory(KeptAsidePath());
@@ -279,31 +353,50 @@ void GameLoader::SaveInstallDate() {
 }
 
 void GameLoader::OnNewInstall() {
-  const std::string today = ShortDate::TodayString();
   SaveInstallDate();
-  if (Player* player = Player::mainPlayer()) player->currentExploreStartDateString = today;
-  std::shared_ptr<PlayerData> record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath());
-  if (record) {
-    record->currentExploreStartDateString = today;
-    DataHandler::SaveInstanceDataToFile(record.get(), CommonData::playerDataFilePath(), true);
-  }
+  StartPlayerFileOfInstall();
   RecordVersion();
 }
 
-bool GameLoader::OnVersionUpdate() {
+bool GameLoader::StartPlayerFileOfInstall() {
+  const std::string today = ShortDate::TodayString();
+  if (Player* player = Player::mainPlayer()) player->currentExploreStartDateString = today;
+  std::shared_ptr<PlayerData> record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath());
+  if (!record) return false;
+  record->currentExploreStartDateString = today;
+  return DataHandler::SaveInstanceDataToFile(record.get(), CommonData::playerDataFilePath(), true);
+}
+
+void GameLoader::WriteKeptSavesBack() {
   const CheckDataModel& c = checkData_;
+  // What the kept set held but could not be read is kept beside its fresh copy.
+  for (const std::string& file : unreadable_) DataHandler::KeepAside(KeptAsidePath() + file, CommonData::persistDataPath() + file);
   if (c.chatRecords && !c.chatRecords->empty()) DataHandler::SaveInstanceListToFile(*c.chatRecords, CommonData::chatRecordsFilePath());
   if (c.mapEventsRecords && !c.mapEventsRecords->empty())
     DataHandler::SaveInstanceListToFile(*c.mapEventsRecords, CommonData::mapEventsRecordFilePath());
   if (c.gameSettings) DataHandler::SaveInstanceDataToFile(c.gameSettings.get(), CommonData::gameSettingsDataFilePath());
-  if (c.miniMapRecord) DataHandler::SaveInstanceDataToFile(c.miniMapRecord.get(), CommonData::miniMapRecordFilePath());
-  if (c.currentMapEventsRecord)
+  // The two current-floor records are empty files between floors; an empty kept file stays empty.
+  auto keptEmpty = [](const char* file) {
+    std::optional<std::string> text = DataHandler::LoadDataString(KeptAsidePath() + file);
+    return DataHandler::FileExist(KeptAsidePath() + file) && text && text->empty();
+  };
+  if (c.miniMapRecord || keptEmpty("/CurrentMapMiniMapRecord.json"))
+    DataHandler::SaveInstanceDataToFile(c.miniMapRecord.get(), CommonData::miniMapRecordFilePath());
+  if (c.currentMapEventsRecord || keptEmpty("/CurrentMapEventsRecord.json"))
     DataHandler::SaveInstanceDataToFile(c.currentMapEventsRecord.get(), CommonData::currentMapEventsRecordFilePath());
   if (c.playRecords) DataHandler::SaveInstanceListToFile(*c.playRecords, CommonData::playRecordsFilePath());
+  if (c.currentMapWordsRecord)
+    DataHandler::SaveInstanceListToFile(*c.currentMapWordsRecord, CommonData::currentMapWordsRecordsFilePath());
+  if (c.originalPlayerData) DataHandler::SaveInstanceDataToFile(c.originalPlayerData.get(), CommonData::oriPlayerDataFilePath());
   if (c.buyRecord) DataHandler::SaveInstanceDataToFile(c.buyRecord.get(), CommonData::buyRecordFilePath(), true);
   // The catalogue works on the kept settings from now on (the install date goes into them).
   if (c.gameSettings)
     if (GameManager* gm = GameManager::Instance()) gm->gameDataCenter->SetGameSettings(c.gameSettings);
+}
+
+bool GameLoader::OnVersionUpdate() {
+  const CheckDataModel& c = checkData_;
+  WriteKeptSavesBack();
   if (Halt(Stage::SavesWrittenBack)) return false;
 
   if (!UpdateWordsDataBase(*MySQLiteHelper::Instance())) {
@@ -312,10 +405,13 @@ bool GameLoader::OnVersionUpdate() {
   }
   if (Halt(Stage::WordsRestored)) return false;
 
-  // Without a kept player record the shipped player file stays as it was copied.
   if (c.playerData) {
     MigratePlayerRecord(*c.playerData, c.gameSettings ? c.gameSettings->wordType : WordType::Simple);
     if (!DataHandler::SaveInstanceDataToFile(c.playerData.get(), CommonData::playerDataFilePath(), true)) return false;
+  } else if (!StartPlayerFileOfInstall()) {
+    // Without a readable kept player the copied one starts the run, dated and encrypted
+    // as on a first install.
+    return false;
   }
   if (Halt(Stage::PlayerSaved)) return false;
   SaveInstallDate();
@@ -408,7 +504,7 @@ void GameLoader::MigratePlayerRecord(PlayerData& record, WordType wordType) {
 }
 
 void GameLoader::RecordVersion() {
-  ApplicationInfo& info = ApplicationInfoOrFresh();
+  ApplicationInfo& info = ApplicationInfoOrFresh(!newInstall_);
   info.currentVersion = BuildVersion();
   DataHandler::SaveInstanceDataToFile(&info, CommonData::applicationInfoFilePath());
 }

@@ -43,6 +43,8 @@ class GameLoader : public engine::Component {
     std::shared_ptr<MiniMapRecord> miniMapRecord;
     std::shared_ptr<CurrentMapEventsRecord> currentMapEventsRecord;
     std::optional<std::vector<PlayRecord>> playRecords;
+    std::optional<std::vector<VyrWord>> currentMapWordsRecord;
+    std::shared_ptr<PlayerData> originalPlayerData;
     bool versionUpdate = false;
     std::vector<VyrWord> learnedWordsInSimple;
     std::vector<VyrWord> learnedWordsInMedium;
@@ -80,9 +82,12 @@ class GameLoader : public engine::Component {
   engine::Routine CopyDataForPersist(bool skipApplicationInfo);
   void OnCopyFinished();
   void OnNewInstall();
+  // The copied player file dated today and written encrypted, as a first install leaves it.
+  bool StartPlayerFileOfInstall();
   // Writes the kept saves back; false when the word restore failed (then nothing is
   // recorded and the kept set stays for the next start).
   bool OnVersionUpdate();
+  void WriteKeptSavesBack();
   bool UpdateWordsDataBase(MySQLiteHelper& helper);
   void MigratePlayerRecord(PlayerData& record, WordType wordType);
   void RecordVersion();
@@ -91,9 +96,15 @@ class GameLoader : public engine::Component {
   engine::Routine InitData();
   void LoadDatas();
 
+  // Finishes the data update of an earlier start whose kept set is still there; true
+  // when it did so (the copy has started).
+  bool ResumeKeptSet();
   // Keeps the present saves aside; false when that failed (then no copy is made).
   bool KeepSavesAside(bool versionUpdate);
   void ReadKeptSet(bool versionUpdate);
+  // Reads one kept save into its slot; a file that exists but gives nothing is noted.
+  template <class Slot, class Reader>
+  void ReadKept(const std::string& file, Slot& slot, Reader read);
   void ReadLearnedWords(const std::string& folder);
   // Stops everything when the test hook asks for it; true when halted.
   bool Halt(Stage stage);
@@ -104,6 +115,10 @@ class GameLoader : public engine::Component {
   bool writeBack_ = false;
   // The write-back reads a kept-aside set.
   bool migrating_ = false;
+  // No install finished in this folder: no update story, and no missing record is news.
+  bool newInstall_ = false;
+  // Files of the kept set that exist but could not be read, relative to "/Data".
+  std::vector<std::string> unreadable_;
   bool halted_ = false;
 };
 

@@ -20,16 +20,6 @@ GameDataCenter* Catalogue() {
   return gm ? gm->gameDataCenter.get() : nullptr;
 }
 
-// Copies a file that exists but gives no record next to it, so the next save cannot
-// destroy what might still be recovered by hand.
-void KeepUnreadableFileAside(const std::string& file) {
-  std::optional<std::string> text = DataHandler::LoadDataString(file);
-  if (text && text->empty()) return;
-  std::string aside = file + ".bad-" + std::to_string(ShortDate::Now().unixSeconds);
-  DataHandler::CopyFile(file, aside);
-  engine::Log::Warning(file + ": unreadable, kept as " + aside);
-}
-
 std::shared_ptr<PlayerData> ReadPlayerFile() {
   return DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath());
 }
@@ -51,7 +41,7 @@ std::shared_ptr<PlayerData> PersistDataManager::LoadPlayerData() {
   std::string file = CommonData::playerDataFilePath();
   if (DataHandler::FileExist(file)) {
     if (std::shared_ptr<PlayerData> data = ReadPlayerFile()) return data;
-    KeepUnreadableFileAside(file);
+    DataHandler::KeepAside(file);
   }
   return LoadTemplate();
 }

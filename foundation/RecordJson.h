@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -34,6 +35,13 @@ class Reader;
 template <class T>
 concept Record = requires(T& t, Writer& w) { t.Fields(w); };
 
+// The most entries a list field can hold in play; a reader keeps the first ones of a
+// longer list and logs the rest as dropped. Fields name it as a third argument:
+//   v("allLearnedSkillsRecord", allLearnedSkillsRecord, AtMost{kSkillCount});
+struct AtMost {
+  size_t entries;
+};
+
 // A float as the double that prints as the float's shortest text (0.1f is written 0.1).
 inline double FloatForJson(float f) {
   char buf[32];
@@ -49,6 +57,8 @@ class Writer {
 
   template <class F>
   void operator()(const char* key, const F& value) { out[key] = Encode(value); }
+  template <class F>
+  void operator()(const char* key, const F& value, AtMost) { out[key] = Encode(value); }
 
   template <class F>
   static ordered_json Encode(const F& value) {
@@ -84,20 +94,24 @@ class Writer {
 
 // Reads fields by key; absent keys keep their defaults, keys naming no field are
 // ignored, a value of the wrong kind is logged with the file and JSON pointer and
-// leaves the default. errors counts what was logged.
+// leaves the default. errors counts what was logged; keysFound and keysRejected count
+// this object's own keys that name a field, and those of them with any rejected value.
 class Reader {
  public:
   Reader(const ordered_json& in, std::string file, std::string pointer = "")
       : in_(in), file_(std::move(file)), pointer_(std::move(pointer)) {}
 
   int errors = 0;
+  int keysFound = 0;
+  int keysRejected = 0;
 
   template <class F>
   void operator()(const char* key, F& value) {
-    if (!in_.is_object()) return;
-    auto it = in_.find(key);
-    if (it == in_.end()) return;
-    Decode(*it, value, pointer_ + "/" + key);
+    Field(key, value, std::numeric_limits<size_t>::max());
+  }
+  template <class F>
+  void operator()(const char* key, F& value, AtMost most) {
+    Field(key, value, most.entries);
   }
 
   template <class F>
@@ -142,10 +156,7 @@ class Reader {
       value.Fields(r);
       errors += r.errors;
     } else if constexpr (requires { value.resize(0); }) {
-      if (!j.is_array()) return Bad(at, "an array");
-      value.clear();
-      value.resize(j.size());
-      for (size_t i = 0; i < j.size(); ++i) Decode(j[i], value[i], at + "/" + std::to_string(i));
+      DecodeList(j, value, at, std::numeric_limits<size_t>::max());
     } else {
       if (!j.is_array()) return Bad(at, "an array");
       for (size_t i = 0; i < value.size() && i < j.size(); ++i) Decode(j[i], value[i], at + "/" + std::to_string(i));
@@ -154,6 +165,32 @@ class Reader {
   }
 
  private:
+  template <class F>
+  void Field(const char* key, F& value, size_t most) {
+    if (!in_.is_object()) return;
+    auto it = in_.find(key);
+    if (it == in_.end()) return;
+    ++keysFound;
+    const int before = errors;
+    if constexpr (requires { value.resize(0); } && !std::is_same_v<F, std::string>)
+      DecodeList(*it, value, pointer_ + "/" + key, most);
+    else
+      Decode(*it, value, pointer_ + "/" + key);
+    if (errors > before) ++keysRejected;
+  }
+
+  template <class F>
+  void DecodeList(const ordered_json& j, F& value, const std::string& at, size_t most) {
+    if (!j.is_array()) return Bad(at, "an array");
+    const size_t n = std::min(j.size(), most);
+    if (j.size() > most)
+      engine::Log::Warning(file_ + ": " + at + " holds " + std::to_string(j.size()) + " entries; only the first " +
+                           std::to_string(most) + " are kept");
+    value.clear();
+    value.resize(n);
+    for (size_t i = 0; i < n; ++i) Decode(j[i], value[i], at + "/" + std::to_string(i));
+  }
+
   void ReadAxis(const ordered_json& j, const char* axis, float& v, const std::string& at) {
     auto it = j.find(axis);
     if (it == j.end()) return;
@@ -183,6 +220,15 @@ int RecordFromJson(const record_json::ordered_json& json, T& record, const std::
   record_json::Reader r(json, file);
   r.Decode(json, record, "");
   return r.errors;
+}
+
+// Fills a record from a JSON object; false when most of the object's keys that name a
+// field held values of the wrong kind (a damaged file, not a record with a few bad values).
+template <record_json::Record T>
+bool RecordFromJsonMostlyRead(const record_json::ordered_json& json, T& record, const std::string& file) {
+  record_json::Reader r(json, file);
+  record.Fields(r);
+  return r.keysRejected * 2 <= r.keysFound;
 }
 
 }  // namespace Quillmere

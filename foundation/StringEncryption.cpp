@@ -48,8 +48,13 @@ bool IsBase64Char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-// Strict standard Base64 with "=" padding and no line breaks.
-bool Base64Decode(const std::string& text, std::vector<unsigned char>& out) {
+// Standard Base64 with "=" padding. Blanks and line breaks (what an editor or a mail
+// tool leaves) are skipped; anything else outside the alphabet fails.
+bool Base64Decode(const std::string& source, std::vector<unsigned char>& out) {
+  std::string text;
+  text.reserve(source.size());
+  for (char c : source)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') text.push_back(c);
   if (text.empty() || text.size() % 4 != 0) return false;
   size_t pad = 0;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -59,7 +59,9 @@ void MapEventsRecord::DiaryFinishAtMapIndex(std::vector<MapEventsRecord>& record
 }
 
 std::vector<MapEventsRecord> MapEventsRecord::LoadList(const std::string& file) {
-  std::vector<MapEventsRecord> read = DataHandler::LoadDataToModelsWithPath<MapEventsRecord>(file).value_or(std::vector<MapEventsRecord>{});
+  std::optional<std::vector<MapEventsRecord>> parsed = DataHandler::LoadDataToModelsWithPath<MapEventsRecord>(file, kMostRecordsInFile);
+  if (!parsed) DataHandler::KeepAside(file);
+  std::vector<MapEventsRecord> read = std::move(parsed).value_or(std::vector<MapEventsRecord>{});
   std::vector<MapEventsRecord> list;
   std::vector<bool> seen(CommonData::maxLevelIndex + 1, false);
   for (size_t i = 0; i < read.size(); ++i) {

@@ -36,7 +36,9 @@ struct MapEventsRecord {
 
   // The list of the file: one record per map index 0 to maxLevelIndex, in index order.
   // Records of other indices and repeats are dropped, missing indices get a fresh record;
-  // each repair is logged with the file. A missing file gives 51 fresh records.
+  // each repair is logged with the file. A missing file gives 51 fresh records; an
+  // unreadable one, or one of more than kMostRecordsInFile records, is kept aside first.
+  static constexpr size_t kMostRecordsInFile = 1000;
   static std::vector<MapEventsRecord> LoadList(const std::string& file);
 };
 

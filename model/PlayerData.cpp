@@ -1,5 +1,6 @@
 #include "model/PlayerData.h"
 
+#include "engine/core/Log.h"
 #include "model/Player.h"
 
 namespace Quillmere {
@@ -13,7 +14,31 @@ std::vector<T> Copies(const std::vector<std::shared_ptr<T>>& list) {
     if (item) out.push_back(*item);
   return out;
 }
+// Sets a value below the least the game allows to that least, with a log line.
+void AtLeast(int& value, int least, const std::string& file, const std::string& field) {
+  if (value >= least) return;
+  engine::Log::Warning(file + ": " + field + " " + std::to_string(value) + " is below " + std::to_string(least) + "; " +
+                       std::to_string(least) + " used");
+  value = least;
+}
+
+template <class T>
+void StackCountsAtLeastZero(std::vector<T>& stacks, const std::string& file, const std::string& field) {
+  for (size_t i = 0; i < stacks.size(); ++i) AtLeast(stacks[i].itemCount, 0, file, field + "/" + std::to_string(i) + "/itemCount");
+}
+
 }  // namespace
+
+void PlayerData::Repair(const std::string& file, const std::string& pointer) {
+  AtLeast(agentLevel, 1, file, pointer + "/agentLevel");
+  AtLeast(health, 1, file, pointer + "/health");
+  AtLeast(totalGold, 0, file, pointer + "/totalGold");
+  AtLeast(skillNumLeft, 0, file, pointer + "/skillNumLeft");
+  AtLeast(experience, 0, file, pointer + "/experience");
+  StackCountsAtLeastZero(allConsumablesInBag, file, pointer + "/allConsumablesInBag");
+  StackCountsAtLeastZero(allPropertyGemstonesInBag, file, pointer + "/allPropertyGemstonesInBag");
+  StackCountsAtLeastZero(allSpecialItemsInBag, file, pointer + "/allSpecialItemsInBag");
+}
 
 PlayerData::PlayerData(const Player& p)
     : agentName(p.agentName),

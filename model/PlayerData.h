@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "foundation/RecordJson.h"
 #include "model/Consumables.h"
 #include "model/Equipment.h"
 #include "model/ItemEnums.h"
@@ -108,8 +109,20 @@ struct PlayerData {
   engine::Vector3 savePosition{-1, -1, -1};
   MyTowards saveTowards = MyTowards::Up;
 
+  // What a save can hold in play: the largest bag (three pages of 21 and the seven
+  // slots), more learned skills than there are templates, one entry per floor. Longer
+  // lists in a file are cut to these when read.
+  static constexpr size_t kMostBagEntries = 3 * 21 + 7;
+  static constexpr size_t kMostLearnedSkills = 256;
+  static constexpr size_t kFloorCount = 51;
+
   PlayerData() = default;
   explicit PlayerData(const Player& player);
+
+  // Brings values a file may hold out of range back into it, logging each repair with
+  // the file and field: a level below 1, health of 0 or below (loading never kills),
+  // negative gold, skill points, experience and stack counts.
+  void Repair(const std::string& file, const std::string& pointer);
 
   template <class V> void Fields(V& v) {
     v("agentName", agentName);
@@ -156,15 +169,15 @@ struct PlayerData {
     v("critHurtScaler", critHurtScaler);
     v("healthRecovery", healthRecovery);
     v("magicRecovery", magicRecovery);
-    v("allEquipmentsInBag", allEquipmentsInBag);
-    v("allConsumablesInBag", allConsumablesInBag);
-    v("allPropertyGemstonesInBag", allPropertyGemstonesInBag);
-    v("allSkillScrollsInBag", allSkillScrollsInBag);
-    v("allSpecialItemsInBag", allSpecialItemsInBag);
-    v("allLearnedSkillsRecord", allLearnedSkillsRecord);
+    v("allEquipmentsInBag", allEquipmentsInBag, record_json::AtMost{kMostBagEntries});
+    v("allConsumablesInBag", allConsumablesInBag, record_json::AtMost{kMostBagEntries});
+    v("allPropertyGemstonesInBag", allPropertyGemstonesInBag, record_json::AtMost{kMostBagEntries});
+    v("allSkillScrollsInBag", allSkillScrollsInBag, record_json::AtMost{kMostBagEntries});
+    v("allSpecialItemsInBag", allSpecialItemsInBag, record_json::AtMost{kMostBagEntries});
+    v("allLearnedSkillsRecord", allLearnedSkillsRecord, record_json::AtMost{kMostLearnedSkills});
     v("maxUnlockLevelIndex", maxUnlockLevelIndex);
     v("currentLevelIndex", currentLevelIndex);
-    v("mapIndexRecord", mapIndexRecord);
+    v("mapIndexRecord", mapIndexRecord, record_json::AtMost{kFloorCount});
     v("experience", experience);
     v("totalGold", totalGold);
     v("isNewPlayer", isNewPlayer);
@@ -191,7 +204,7 @@ struct PlayerData {
     v("learnedWordsCountInCurrentExplore", learnedWordsCountInCurrentExplore);
     v("correctWordsCountInCurrentExplore", correctWordsCountInCurrentExplore);
     v("currentExploreStartDateString", currentExploreStartDateString);
-    v("spellRecord", spellRecord);
+    v("spellRecord", spellRecord, record_json::AtMost{kFloorCount});
     v("unusedPuzzleIds", unusedPuzzleIds);
     v("savePosition", savePosition);
     v("saveTowards", saveTowards);

@@ -1,5 +1,6 @@
 // Loading, floors, levels, skills, puzzles and the losses on death of the one player.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -192,17 +193,23 @@ void Player::SetUpPlayerWithPlayerData(const PlayerData* data, const std::string
   AppendAll(allItemsInBag, allSkillScrollsInBag);
   AppendAll(allItemsInBag, allSpecialItemsInBag);
 
+  // Each skill is learned once: a repeated id, or one without a template, is dropped.
   ClearAttachedSkills();
-  for (size_t i = 0; i < allLearnedSkillsRecord.size();) {
+  std::vector<SkillModel> learned;
+  std::set<int> learnedIds;
+  for (size_t i = 0; i < allLearnedSkillsRecord.size(); ++i) {
     const SkillModel& record = allLearnedSkillsRecord[i];
-    if (Skill* skill = SkillGenerator::GenerateSkill(record.skillId, record.skillLevel)) {
+    const std::string field = "allLearnedSkillsRecord/" + std::to_string(i) + "/skillId";
+    if (!learnedIds.insert(record.skillId).second) {
+      Warn(source, field, "repeats a learned skill; dropped");
+    } else if (Skill* skill = SkillGenerator::GenerateSkill(record.skillId, record.skillLevel)) {
       AddSkill(skill);
-      ++i;
+      learned.push_back(record);
     } else {
-      Warn(source, "allLearnedSkillsRecord/" + std::to_string(i) + "/skillId", "has no skill template; skill dropped");
-      allLearnedSkillsRecord.erase(allLearnedSkillsRecord.begin() + static_cast<long>(i));
+      Warn(source, field, "has no skill template; skill dropped");
     }
   }
+  allLearnedSkillsRecord = std::move(learned);
 
   ResetBattleAgentProperties(false);
 }

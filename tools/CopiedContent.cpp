@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "foundation/BuildSettings.h"
@@ -17,6 +18,7 @@
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
 #include "tools/LoggedMessages.h"
+#include "tools/PackageIndex.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +37,13 @@ void CopyTree(const std::string& from, const std::string& to, Report& report) {
     std::string rel = fs::relative(it->path(), from, ec).generic_string();
     std::optional<std::string> bytes = ReadFileBytes(it->path().string());
     fs::create_directories(fs::path(to + "/" + rel).parent_path(), ec);
+    // A package the art build also fills keeps the art's entries beside the authored ones.
+    if (bytes && it->path().filename() == "package.json" && fs::exists(to + "/" + rel, ec)) {
+      auto index = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+      if (index.is_discarded() || !MergePackageIndex(to + "/" + rel, index))
+        report.Error(it->path().string(), "/", "can not merge into the package index there");
+      continue;
+    }
     if (!bytes || !WriteFileIfChanged(to + "/" + rel, *bytes)) report.Error(it->path().string(), "/", "can not copy");
   }
 }
@@ -61,7 +70,7 @@ std::map<std::string, std::set<std::string>> ScanPackages(const std::string& roo
     for (const auto& file : fs::directory_iterator(it->path().parent_path(), ec)) {
       if (file.path().extension() != ".json") continue;
       std::optional<std::string> text = ReadFileBytes(file.path().string());
-      auto json = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+      auto json = engine::json_text::Parse<nlohmann::json>(text ? *text : std::string());
       if (json.is_discarded()) {
         report.Error(file.path().string(), "/", "not valid JSON");
         continue;
@@ -111,7 +120,7 @@ void CheckDataFiles(CheckContext& context) {
     std::optional<std::string> text = ReadFileBytes(it->path().string());
     std::string rel = "Data/" + fs::relative(it->path(), root, ec).generic_string();
     if (!text) context.report.Error(rel, "/", "can not be read");
-    else if (!text->empty() && nlohmann::json::parse(*text, nullptr, false).is_discarded())
+    else if (!text->empty() && engine::json_text::Parse<nlohmann::json>(*text).is_discarded())
       context.report.Error(rel, "/", "not valid JSON");
   }
 }

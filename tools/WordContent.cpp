@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "foundation/CommonData.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
@@ -32,7 +33,7 @@ std::string DatabaseStamp(const std::vector<WordList>& lists, const std::string&
 WordList SpellWords(const std::string& contentDir) {
   WordList spells{kSpellClipFolder, {}};
   std::optional<std::string> text = ReadFileBytes(contentDir + "/data/GameItems/SpellItemDatas.json");
-  auto json = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+  auto json = engine::json_text::Parse<nlohmann::json>(text ? *text : std::string());
   if (!json.is_object() || !json.contains("Items") || !json["Items"].is_array()) return spells;
   for (const auto& item : json["Items"]) {
     auto spell = item.is_object() ? item.find("spell") : item.end();

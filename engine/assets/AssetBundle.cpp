@@ -6,6 +6,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetLoadContext.h"
 #include "engine/assets/JsonPointer.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextureDecoder.h"
 #include "engine/core/Log.h"
@@ -66,9 +67,10 @@ bool AssetBundle::ReadIndex() {
     LogPackage(name_, "no package at \"" + displayFolder_ + "\" (missing " + kIndexFile + ")");
     return false;
   }
-  json index = json::parse(text, nullptr, false);
+  std::string error;
+  json index = json_text::Parse<json>(text, &error);
   if (index.is_discarded()) {
-    Log::Error(json_pointer::Message(file, "", "not valid JSON"));
+    Log::Error(json_pointer::Message(file, "", error));
     return false;
   }
   auto assets = index.is_object() ? index.find("assets") : index.end();

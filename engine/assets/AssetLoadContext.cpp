@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/JsonPointer.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,9 +58,10 @@ bool AssetLoadContext::ReadText(const char* field, std::string& out) const {
 bool AssetLoadContext::ReadJson(const char* field, nlohmann::json& out) const {
   std::string text;
   if (!ReadText(field, text)) return false;
-  out = nlohmann::json::parse(text, nullptr, false);
+  std::string error;
+  out = json_text::Parse<nlohmann::json>(text, &error);
   if (!out.is_discarded()) return true;
-  Log::Error(json_pointer::Message(FileName(field), "", "not valid JSON"));
+  Log::Error(json_pointer::Message(FileName(field), "", error));
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetLoaderRegistry.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/JsonPointer.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabReader.h"
 #include "engine/assets/Resources.h"
@@ -174,9 +175,10 @@ std::shared_ptr<Asset> LoadArmature(const AssetLoadContext& c) {
   CheckKeys(c, {"file"});
   std::string text;
   if (!c.ReadText("file", text)) return nullptr;
-  nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text, nullptr, false);
+  std::string error;
+  nlohmann::ordered_json tree = json_text::Parse<nlohmann::ordered_json>(text, &error);
   if (tree.is_discarded()) {
-    Log::Error(json_pointer::Message(c.FileName("file"), "", "not valid JSON"));
+    Log::Error(json_pointer::Message(c.FileName("file"), "", error));
     return nullptr;
   }
   auto data = ArmatureData::FromJson(tree, c.FileName("file"), nullptr);

@@ -1,11 +1,13 @@
 #include "engine/assets/PrefabReader.h"
 
+
 #include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonPointer.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -432,6 +434,11 @@ PrefabReadResult PrefabReader::Read(const json& tree, const std::string& fileNam
 
 PrefabReadResult PrefabReader::Parse(const std::string& text, const std::string& fileName) const {
   json tree;
+  if (json_text::NestingDepth(text) > json_text::kMaxJsonDepth) {
+    PrefabReadResult result;
+    result.errors.push_back(fileName + ": /: nested deeper than " + std::to_string(json_text::kMaxJsonDepth) + " levels");
+    return result;
+  }
   try {
     tree = json::parse(text);
   } catch (const json::parse_error& e) {

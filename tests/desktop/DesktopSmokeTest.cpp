@@ -389,4 +389,14 @@ TEST_F(DesktopSmokeTest, LayoutMeasuresTheRealFontAndAMissingFontOnlyLogs) {
   EXPECT_TRUE(Near(shot->GetPixel(180, 60), kBackground));
 }
 
+TEST_F(DesktopSmokeTest, AWindowCloseDuringALongFrameQuitsBeforeTheNextFrame) {
+  Frames(1);
+  const int framesBefore = engine().clock().frameCount;
+  SDL_Event ev{};
+  ev.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&ev), 1);
+  app_->Run(100);
+  EXPECT_EQ(engine().clock().frameCount, framesBefore);
+}
+
 }  // namespace

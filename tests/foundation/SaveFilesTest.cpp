@@ -77,20 +77,23 @@ TEST_F(SaveFilesTest, ListsAndEmptyFiles) {
 }
 
 TEST_F(SaveFilesTest, BadValuesAreLoggedWithTheirPointerAndKeepDefaults) {
-  WriteFile(Path("s.json"), R"({"count":"many","ratio":2,"cell":{"x":1,"y":"up"},"ids":[1,"two"],"type":99999999999,"unknown":1})");
+  // Half of the keys are bad in each file: the record is read, each bad value logged.
+  WriteFile(Path("s.json"), R"({"count":"many","ratio":2,"type":99999999999,"unknown":1,"nested":{}})");
+  WriteFile(Path("t.json"), R"({"count":3,"cell":{"x":1,"y":"up"},"ids":[1,"two"],"nested":{}})");
   auto s = DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("s.json"));
-  ASSERT_TRUE(s);
+  auto t = DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("t.json"));
+  ASSERT_TRUE(s && t);
   EXPECT_EQ(s->count, 1);
   EXPECT_FLOAT_EQ(s->ratio, 2.f);
-  EXPECT_EQ(s->cell.x, 1.f);
-  EXPECT_EQ(s->ids, (std::vector<int>{1, 0}));
   EXPECT_EQ(s->type, WordType::Medium);
-  for (const char* pointer : {"/count", "/cell/y", "/ids/1", "/type"}) {
+  EXPECT_EQ(t->cell.x, 1.f);
+  EXPECT_EQ(t->ids, (std::vector<int>{1, 0}));
+  for (const char* pointer : {"s.json: /count", "t.json: /cell/y", "t.json: /ids/1", "s.json: /type"}) {
     SCOPED_TRACE(pointer);
-    EXPECT_TRUE(engine::Log::CapturedContains(std::string("s.json: ") + pointer));
+    EXPECT_TRUE(engine::Log::CapturedContains(pointer));
   }
   // Numbers beyond the float range are no value of a float field.
-  WriteFile(Path("far.json"), R"({"ratio":1e39,"cell":{"x":-1e300,"y":3}})");
+  WriteFile(Path("far.json"), R"({"ratio":1e39,"cell":{"x":-1e300,"y":3},"count":2,"nested":{}})");
   auto far = DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("far.json"));
   ASSERT_TRUE(far);
   EXPECT_EQ(far->ratio, 0.1f);
@@ -100,6 +103,10 @@ TEST_F(SaveFilesTest, BadValuesAreLoggedWithTheirPointerAndKeepDefaults) {
     SCOPED_TRACE(pointer);
     EXPECT_TRUE(engine::Log::CapturedContains(std::string("far.json: ") + pointer));
   }
+  // A file whose present keys are mostly of the wrong kind is damage, not a record.
+  WriteFile(Path("worse.json"), R"({"count":"many","ratio":"x","cell":3,"nested":{}})");
+  EXPECT_EQ(DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("worse.json")), nullptr);
+  EXPECT_TRUE(engine::Log::CapturedContains("worse.json: most values are of the wrong kind"));
   WriteFile(Path("broken.json"), "{\"count\":");
   EXPECT_EQ(DataHandler::LoadDataToSingleModelWithPath<Sample>(Path("broken.json")), nullptr);
 }
@@ -116,6 +123,16 @@ TEST_F(SaveFilesTest, EncryptedFilesRoundTripAndFailSafely) {
   auto back = DataHandler::LoadDataToSingleModelWithPath<GameSettings>(Path("p.json"));
   ASSERT_TRUE(back);
   EXPECT_FLOAT_EQ(back->systemVolume, 0.8f);
+
+  // Cipher text as an editor or a mail tool leaves it: a final line break, lines of 76.
+  std::string wrapped;
+  for (size_t i = 0; i < cipher.size(); i += 76) wrapped += cipher.substr(i, 76) + "\r\n";
+  for (const std::string& text : {cipher + "\n", wrapped, " " + cipher + " \t"}) {
+    WriteFile(Path("edited.json"), text);
+    auto edited = DataHandler::LoadDataToSingleModelWithPath<GameSettings>(Path("edited.json"));
+    ASSERT_TRUE(edited) << text;
+    EXPECT_FLOAT_EQ(edited->systemVolume, 0.8f);
+  }
 
   // Plain JSON ending with a line break is taken for cipher text first, then parsed.
   WriteFile(Path("plain.json"), "{\"systemVolume\":0.25}\n");

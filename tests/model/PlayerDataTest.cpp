@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "engine/core/Log.h"
 #include "foundation/CommonData.h"
 #include "foundation/DataHandler.h"
+#include "foundation/GameSettings.h"
 #include "foundation/RecordJson.h"
 #include "model/PlayerData.h"
 #include "tests/model/ModelFixture.h"
@@ -179,7 +182,8 @@ TEST_F(PlayerDataTest, DamagedFilesLoadWithoutACrash) {
   for (const auto& c : std::vector<Case>{
            {"not json", "{\"agentName\": ", false},
            {"wrong kinds", R"({"agentLevel":"x","allEquipmentsInBag":{"a":1},"titleQualificationsOfSimple":[true],
-               "mapIndexRecord":[1,2],"savePosition":5,"crit":"high"})", true},
+               "mapIndexRecord":[1,2],"savePosition":5,"crit":"high","agentName":"Ann","totalGold":3,"health":5,"mana":1,"experience":1})", true},
+           {"mostly wrong kinds", R"({"agentLevel":"x","totalGold":"y","health":[1],"agentName":"Ann"})", false},
            {"unknown enums", R"({"attackSpeed":77,"saveTowards":9,"allEquipmentsInBag":[{"itemId":4,"equiped":true,
                "equipmentType":31,"quality":8,"attackSpeed":-4}],"allSpecialItemsInBag":[{"itemId":601,"itemCount":1,
                "specialItemType":40}]})", true}}) {
@@ -195,6 +199,53 @@ TEST_F(PlayerDataTest, DamagedFilesLoadWithoutACrash) {
   EXPECT_TRUE(engine::Log::CapturedContains("/titleQualificationsOfSimple"));
   EXPECT_FLOAT_EQ(player_->attackInterval(), 1.1f);
   EXPECT_EQ(player_->allSpecialItemsInBag.size(), 1u);
+}
+
+TEST_F(PlayerDataTest, ValuesOutOfRangeAreRepairedWithALogLineAndTheMarkersStay) {
+  const std::string path = CommonData::playerDataFilePath();
+  WriteFile(path, R"({"agentName":"Ann","agentLevel":0,"health":-5,"maxHealth":100,"totalGold":-3,"skillNumLeft":-1,
+      "experience":-9,"allConsumablesInBag":[{"itemId":101,"itemCount":-2}],"savePosition":{"x":-1,"y":-1,"z":-1}})");
+  auto record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(path);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->agentLevel, 1);
+  EXPECT_EQ(record->health, 1) << "loading never kills";
+  EXPECT_EQ(record->totalGold, 0);
+  EXPECT_EQ(record->skillNumLeft, 0);
+  EXPECT_EQ(record->experience, 0);
+  EXPECT_EQ(record->allConsumablesInBag.at(0).itemCount, 0);
+  EXPECT_EQ(record->savePosition.x, -1.f) << "the unset save position is a marker, not damage";
+  for (const char* field : {"/agentLevel", "/health", "/totalGold", "/skillNumLeft", "/experience",
+                            "/allConsumablesInBag/0/itemCount"})
+    EXPECT_TRUE(engine::Log::CapturedContains(path + ": " + field)) << field;
+
+  WriteFile(CommonData::gameSettingsDataFilePath(), R"({"wordType":7,"systemVolume":3})");
+  auto settings = DataHandler::LoadDataToSingleModelWithPath<GameSettings>(CommonData::gameSettingsDataFilePath());
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->wordType, WordType::Simple);
+  EXPECT_FLOAT_EQ(settings->systemVolume, 1.f);
+  EXPECT_TRUE(engine::Log::CapturedContains("GameSettings.json: /wordType 7"));
+}
+
+TEST_F(PlayerDataTest, AMillionLearnedSkillsLoadInLinearTimeBoundedByWhatThePlayerCanHold) {
+  std::string text = R"({"agentName":"Ann","agentLevel":3,"allLearnedSkillsRecord":[)";
+  for (int i = 0; i < 1000000; ++i) text += (i ? ",{\"skillId\":" : "{\"skillId\":") + std::to_string(i % 97) + "}";
+  text += R"(],"mapIndexRecord":[1)";
+  for (int i = 0; i < 1000000; ++i) text += ",1";
+  text += "]}";
+  const std::string path = CommonData::playerDataFilePath();
+  WriteFile(path, text);
+  // Processor time, so a busy machine does not decide the test.
+  const std::clock_t start = std::clock();
+  auto record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(path);
+  ASSERT_TRUE(record);
+  player_->SetUpPlayerWithPlayerData(record.get(), path);
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LE(record->allLearnedSkillsRecord.size(), PlayerData::kMostLearnedSkills);
+  EXPECT_LE(record->mapIndexRecord.size(), PlayerData::kFloorCount);
+  EXPECT_LE(player_->allLearnedSkillsRecord.size(), 97u);
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(seconds, 1.0);
+#endif
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(DataUpdateTest, TheVersionCheckDecidesInSinglePrecision) {
       {"recorded 1.0, build 1.002", R"({"currentVersion":1.0})", false, 1.002f, true},
       {"no application info", nullptr, false, 1.0f, true},
       {"unreadable application info", "garbage", false, 1.0f, true},
-      {"no player file: no check", nullptr, true, 1.0f, false},
+      {"no player file: no check", R"({"currentVersion":1.0})", true, 1.0f, false},
+      {"neither a player file nor a recorded version: an unfinished install", nullptr, true, 1.0f, false},
   };
   ASSERT_TRUE(BootToHome());
   for (const Case& c : cases) {
@@ -116,19 +117,24 @@ TEST_F(DataUpdateTest, TheVersionCheckDecidesInSinglePrecision) {
     onBuilt = [build] { GameManager::Instance()->currentVersion = build; };
     Restart();
     ASSERT_TRUE(StepUntil(AtHome));
-    // Only a version change carries the settings across the copy that missing files cause.
-    bool copied = c.versionUpdate || c.deletePlayer;
-    EXPECT_EQ(VersionUpdateWhenLoad(), copied);
-    EXPECT_FLOAT_EQ(SavedSettings()->systemVolume, c.versionUpdate || !copied ? 0.9f : 0.5f);
-    if (c.versionUpdate) {
+    // Whatever made the copy, the saves that were there are carried across it.
+    const bool copied = c.versionUpdate || c.deletePlayer;
+    const bool unfinishedInstall = c.deletePlayer && !c.info;
+    EXPECT_EQ(VersionUpdateWhenLoad(), copied && !unfinishedInstall) << "an install that never finished plays no update story";
+    EXPECT_FLOAT_EQ(SavedSettings()->systemVolume, 0.9f);
+    if (c.versionUpdate) EXPECT_TRUE(SavedPlayer()->isNewPlayer);
+    if (copied) EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, build);
+    if (c.deletePlayer) {
+      // The shipped player starts the run, as on a first install: dated and encrypted.
+      EXPECT_NE(ReadFile(DataPath("/PlayerData.json")).front(), '{');
+      ASSERT_TRUE(SavedPlayer());
+      EXPECT_EQ(SavedPlayer()->currentExploreStartDateString, TodayText());
       EXPECT_TRUE(SavedPlayer()->isNewPlayer);
-      EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, build);
     }
-    if (c.deletePlayer) EXPECT_EQ(ReadFile(DataPath("/PlayerData.json")), ReadFile(ShippedPath("/PlayerData.json")));
   }
 }
 
-TEST_F(DataUpdateTest, AMissingLevelFileCopiesEverythingAndWritesBackOnlyThePlayer) {
+TEST_F(DataUpdateTest, AMissingLevelFileCopiesEverythingAndLosesNothingThatWasThere) {
   ASSERT_TRUE(BootToHome());
   auto player = SavedPlayer();
   player->totalGold = 777;
@@ -137,8 +143,11 @@ TEST_F(DataUpdateTest, AMissingLevelFileCopiesEverythingAndWritesBackOnlyThePlay
   SavePlayer(*player);
   GameSettings settings;
   settings.systemVolume = 0.9f;
+  settings.wordType = WordType::Medium;
   SaveSettings(settings);
   WriteFile(DataPath("/MapEventsRecord.json"), R"({"Items":[]})");
+  WriteFile(DataPath("/PlayRecords.json"), R"({"Items":[{"maxExploreLevel":7,"evaluateString":"F"}]})");
+  WordDb("UPDATE SIMPLE SET learnedTimes=2, ungraspTimes=1 WHERE wordId IN (SELECT wordId FROM SIMPLE ORDER BY wordId LIMIT 30)");
   DataHandler::DeleteFile(DataPath("/MapData/Level_37.json"));
   Restart();
   ASSERT_TRUE(StepUntil(AtHome));
@@ -148,8 +157,13 @@ TEST_F(DataUpdateTest, AMissingLevelFileCopiesEverythingAndWritesBackOnlyThePlay
   EXPECT_EQ(after->totalGold, 777);
   EXPECT_FALSE(after->isNewPlayer);
   EXPECT_FALSE(after->needChooseDifficulty) << "taken from the old isNewPlayer";
-  EXPECT_FLOAT_EQ(SavedSettings()->systemVolume, 0.5f);
-  EXPECT_EQ(ReadFile(DataPath("/MapEventsRecord.json")), ReadFile(ShippedPath("/MapEventsRecord.json")));
+  EXPECT_FLOAT_EQ(SavedSettings()->systemVolume, 0.9f);
+  EXPECT_EQ(SavedSettings()->wordType, WordType::Medium);
+  EXPECT_EQ(SavedSettings()->installDateString, TodayText());
+  EXPECT_EQ(ReadFile(DataPath("/MapEventsRecord.json")), ReadFile(ShippedPath("/MapEventsRecord.json")))
+      << "an empty kept list leaves the shipped copy";
+  EXPECT_NE(ReadFile(DataPath("/PlayRecords.json")).find("\"maxExploreLevel\":7"), std::string::npos);
+  EXPECT_EQ(WordDb("SELECT count(*) FROM SIMPLE WHERE learnedTimes=2 AND ungraspTimes=1"), std::vector<std::string>{"30"});
   EXPECT_TRUE(VersionUpdateWhenLoad());
   EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, BuildVersion());
 }
@@ -201,6 +215,20 @@ TEST_F(DataUpdateTest, AFailedWordRestoreIsNotRecordedAsDone) {
   ASSERT_TRUE(StepUntil(AtHome));
   EXPECT_FALSE(FileExists(DataPath("/ApplicationInfo.json")));
   EXPECT_TRUE(FileExists(GameLoader::KeptAsidePath() + "/KeptAside.json"));
+}
+
+TEST_F(DataUpdateTest, AnUnreadableMarkerIsAnUnfinishedUpdateNotLeaveToDeleteTheKeptSet) {
+  InstallWithOldProgress();
+  onBuilt = [this] { loader()->haltAfter = [](GameLoader::Stage stage) { return stage == GameLoader::Stage::FileCopied; }; };
+  Restart();
+  StepSeconds(1);
+  ASSERT_FALSE(loader()->dataReady);
+  WriteFile(GameLoader::KeptAsidePath() + "/KeptAside.json", "{\"versionUpdate\":");
+  onBuilt = nullptr;
+  Restart();
+  ASSERT_TRUE(StepUntil(AtHome));
+  ExpectOldProgressMigrated();
+  EXPECT_TRUE(engine::Log::CapturedContains("KeptAside.json: unreadable"));
 }
 
 TEST_F(DataUpdateTest, AMigrationKilledAtAnyStepEndsWithTheOldProgressIntact) {

@@ -51,7 +51,8 @@ TEST_F(StartUpTest, AFreshInstallCopiesOneFilePerFrameInShippedOrderThenRecordsT
       if (!seen.count(file) && FileExists(WritablePath(file))) {
         seen.insert(file);
         order.push_back(file);
-        ++appeared;
+        // The version is recorded by the install steps, last, right after the last copy.
+        if (file != "/Data/ApplicationInfo.json") ++appeared;
       }
     EXPECT_LE(appeared, 1) << "frame " << frame;
     Step();

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "foundation/CommonData.h"
 #include "tools/art/ArmatureMaker.h"
 #include "tools/art/LetterArt.h"
@@ -301,7 +302,7 @@ bool BuildArt(const std::string& contentDir, const std::string& outDir, std::vec
     std::ifstream in(contentDir + "/art/" + file);
     std::stringstream text;
     text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false);
+    Json json = engine::json_text::Parse<Json>(text.str());
     if (!in || json.is_discarded() || !json.is_object()) {
       errors.push_back(contentDir + "/art/" + file + ": missing or not a JSON object");
       return Json();

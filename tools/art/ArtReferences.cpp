@@ -12,6 +12,7 @@
 #include "engine/anim/ArmatureData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/assets/JsonText.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "foundation/CommonData.h"
@@ -43,7 +44,7 @@ class Run {
     std::ifstream in(dataDir_ + "/" + file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    holder = Json::parse(text.str(), nullptr, false);
+    holder = engine::json_text::Parse<Json>(text.str());
     if (in && holder.is_object())
       for (auto& [key, value] : holder.items())
         if (value.is_array()) {

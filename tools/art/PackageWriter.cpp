@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/JsonText.h"
+
 namespace art {
 
 using Json = nlohmann::ordered_json;
@@ -101,7 +103,7 @@ bool PackageWriter::Write(const std::string& outDir, std::vector<std::string>& e
   if (std::ifstream in(folder / "package.json"); in) {
     std::stringstream text;
     text << in.rdbuf();
-    Json old = Json::parse(text.str(), nullptr, false);
+    Json old = engine::json_text::Parse<Json>(text.str());
     if (!old.is_discarded() && old.contains("assets") && old["assets"].is_array())
       for (auto& e : old["assets"])
         if (e.is_object() && e.contains("name") && e["name"].is_string() && !mine.count(e["name"].get<std::string>()) &&

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "foundation/CommonData.h"
 #include "foundation/RecordJson.h"
 #include "model/SpellItemModel.h"
@@ -28,7 +29,7 @@ std::optional<T> ReadRecord(const std::string& path, const std::string& label, R
     if (required) report.Error(label, "/", "can not be read");
     return std::nullopt;
   }
-  auto json = record_json::ordered_json::parse(*text, nullptr, false);
+  auto json = engine::json_text::Parse<record_json::ordered_json>(*text);
   if (json.is_discarded() || !json.is_object()) {
     report.Error(label, "/", "not a JSON object");
     return std::nullopt;
@@ -59,7 +60,7 @@ std::map<std::string, std::set<int>> TileSetSprites(const std::string& outDir) {
   for (int k = 1; k <= 5; ++k) {
     std::string tileSet = "Dungeon_" + std::to_string(k);
     std::optional<std::string> text = ReadFileBytes(outDir + "/AssetBundle/explore/maptileset_" + std::to_string(k) + "/package.json");
-    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto json = text ? engine::json_text::Parse<nlohmann::json>(*text) : nlohmann::json();
     if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array()) continue;
     std::set<int>& indices = sprites[tileSet];
     for (const auto& asset : json["assets"]) {

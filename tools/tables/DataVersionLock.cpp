@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/DataHandler.h"
 #include "foundation/Rounding.h"
@@ -71,7 +72,7 @@ std::optional<DataVersionLock> DataVersionLock::Read(const std::string& contentD
   const std::string path = LockPath(contentDir);
   std::optional<std::string> text = ReadFileBytes(path);
   if (!text) return std::nullopt;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  auto json = engine::json_text::Parse<nlohmann::json>(*text);
   auto hash = json.is_object() ? json.find("hash") : json.end();
   auto version = json.is_object() ? json.find("dataVersion") : json.end();
   if (!json.is_object() || hash == json.end() || !hash->is_string() || version == json.end() || !version->is_number()) {

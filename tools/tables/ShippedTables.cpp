@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/JsonText.h"
 #include "tools/FileUtil.h"
 
 namespace Quillmere::tools {
@@ -23,7 +24,7 @@ std::map<int, SkillInfo> ReadSkills(const std::string& outDir, Report& report) {
   std::map<int, SkillInfo> skills;
   const std::string label = kSkillDataCopy;
   std::optional<std::string> text = ReadFileBytes(outDir + "/" + label);
-  auto json = record_json::ordered_json::parse(text ? *text : std::string(), nullptr, false);
+  auto json = engine::json_text::Parse<record_json::ordered_json>(text ? *text : std::string());
   auto items = json.is_object() ? json.find("Items") : json.end();
   if (!json.is_object() || items == json.end() || !items->is_array()) {
     report.Error(label, "/Items", text ? "missing or not an array" : "can not be read");

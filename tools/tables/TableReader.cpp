@@ -1,5 +1,6 @@
 #include "tools/tables/TableReader.h"
 
+#include "engine/assets/JsonText.h"
 #include "tools/FileUtil.h"
 
 namespace Quillmere::tools {
@@ -15,9 +16,10 @@ std::optional<record_json::ordered_json> TableReader::Json(const std::string& fi
     if (required) report_.Error(label, "/", "is empty");
     return std::nullopt;
   }
-  auto json = record_json::ordered_json::parse(*text, nullptr, false);
+  std::string error;
+  auto json = engine::json_text::Parse<record_json::ordered_json>(*text, &error);
   if (json.is_discarded()) {
-    report_.Error(label, "/", "not valid JSON");
+    report_.Error(label, "/", error);
     return std::nullopt;
   }
   return json;

@@ -26,6 +26,10 @@ class KeyCheck {
     }
     Visit(*it, value, pointer_ + "/" + key, label_, report_);
   }
+  template <class F>
+  void operator()(const char* key, F& value, record_json::AtMost) {
+    (*this)(key, value);
+  }
 
   template <class F>
   static void Visit(const record_json::ordered_json& j, F& value, const std::string& at, const std::string& label,

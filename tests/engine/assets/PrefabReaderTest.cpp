@@ -193,8 +193,7 @@ TEST_F(PrefabTest, ANestingTooDeepIsAnErrorNotAStackOverflow) {
   auto result = Read(text);
   EXPECT_EQ(result.root, nullptr);
   ASSERT_FALSE(result.errors.empty());
-  EXPECT_NE(result.errors.front().find("ui/panel.json: /children/0/children/0/"), std::string::npos) << result.errors.front();
-  EXPECT_NE(result.errors.front().find("nested too deeply"), std::string::npos) << result.errors.front();
+  EXPECT_EQ(result.errors.front(), "ui/panel.json: /: nested deeper than 256 levels");
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void DesktopApp::PumpEvents() {
 
 void DesktopApp::RunFrame(double realDelta) {
   PumpEvents();
+  // A close that arrived during a long frame (a big load) ends the game before another.
+  if (quit_) return;
   engine_->Frame(realDelta);
   SDL_RenderPresent(renderer_);
 }
