@@ -101,7 +101,11 @@ bool BattlePlayerController::FaceNode(engine::Vector3 node) {
 bool BattlePlayerController::CastOntoLastCell(engine::Vector3 node) {
   const engine::Vector3 pos = transform()->position();
   engine::Vector2 from{(pos.x + node.x) / 2, (pos.y + node.y) / 2};
+  // The player's own collider is no map event: it is left out of the cast.
+  const bool ownOn = boxCollider && boxCollider->enabled();
+  if (ownOn) boxCollider->SetEnabled(false);
   engine::RaycastHit2D hit = engine::Physics2D::Linecast(from, {node.x, node.y}, collosionLayer);
+  if (ownOn) boxCollider->SetEnabled(true);
   MapEvent* event = hit ? hit.collider->GetComponent<MapEvent>() : nullptr;
   if (!event) return false;
   engine::Handle<MapEvent> eventHandle(event);

@@ -47,6 +47,8 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   go->RefreshActive();
   go->transform()->MarkChanged();
+  ++uiVersion_;
+  ChildrenChanged(parent);
   if (go->activeInHierarchy()) Activate(go);
   return go;
 }
@@ -112,6 +114,8 @@ void Scene::Destroy(Object* target, float delay) {
   if (auto* go = dynamic_cast<GameObject*>(target)) {
     if (go->scene_ != this) return;
     if (delay <= 0) go->destroying_ = true;
+    ++uiVersion_;
+    ChildrenChanged(go->parent_);
   } else if (auto* c = dynamic_cast<Component*>(target)) {
     if (!c->gameObject_ || c->gameObject_->scene_ != this || dynamic_cast<Transform*>(c)) return;
   }
@@ -135,7 +139,7 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
   // A path takes the first active object of each name on the way down.
   size_t start = 0;
   while (start < nameOrPath.size() && nameOrPath[start] == '/') ++start;
-  const std::vector<std::unique_ptr<GameObject>>* level = &roots_;
+  const ChildList* level = &roots_;
   GameObject* current = nullptr;
   while (start <= nameOrPath.size()) {
     size_t slash = nameOrPath.find('/', start);
@@ -159,7 +163,40 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
 void Scene::Register(Component* c) {
   if (dynamic_cast<Transform*>(c)) return;
   c->registryIndex_ = components_.size();
+  c->serial_ = nextSerial_++;
+  c->kinds_ = c->RegistryKinds();
   components_.push_back(c);
+}
+
+namespace {
+constexpr uint32_t kUiKinds =
+    KindBit(ComponentKind::Canvas) | KindBit(ComponentKind::Graphic) | KindBit(ComponentKind::Mask);
+}  // namespace
+
+void Scene::JoinRegistries(Component* c) {
+  for (size_t k = 0; k < registries_.size(); ++k) {
+    if (!(c->kinds_ & (1u << k))) continue;
+    c->kindSlots_[k] = static_cast<uint32_t>(registries_[k].size());
+    registries_[k].push_back(c);
+  }
+  if (c->kinds_ & kUiKinds) ++uiVersion_;
+  if (c->kinds_ & KindBit(ComponentKind::Camera)) ++cameraVersion_;
+  if (onRegistryChanged) onRegistryChanged(c);
+}
+
+void Scene::LeaveRegistries(Component* c) {
+  for (size_t k = 0; k < registries_.size(); ++k) {
+    if (!(c->kinds_ & (1u << k))) continue;
+    auto& list = registries_[k];
+    uint32_t slot = c->kindSlots_[k];
+    if (slot >= list.size() || list[slot] != c) continue;
+    list[slot] = list.back();
+    list[slot]->kindSlots_[k] = slot;
+    list.pop_back();
+  }
+  if (c->kinds_ & kUiKinds) ++uiVersion_;
+  if (c->kinds_ & KindBit(ComponentKind::Camera)) ++cameraVersion_;
+  if (onRegistryChanged) onRegistryChanged(c);
 }
 
 void Scene::Unregister(Component* c) {
@@ -180,12 +217,14 @@ void Scene::Compact() {
 void Scene::EnableComponent(Component* c) {
   if (c->enableCalled_ || c->destroying_) return;
   c->enableCalled_ = true;
+  if (c->kinds_) JoinRegistries(c);
   c->OnEnable();
 }
 
 void Scene::DisableComponent(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
+  if (c->kinds_) LeaveRegistries(c);
   c->OnDisable();
 }
 
@@ -270,17 +309,17 @@ void Scene::CallDestroyCallbacks(GameObject* go) {
 
 void Scene::DestroyNow(GameObject* go) {
   Handle<GameObject> alive(go);
+  Handle<GameObject> parentHandle(go->parent_);
   go->MarkSubtreeDestroying();
   go->destroyCalled_ = true;
   if (go->activeInHierarchy()) Deactivate(go);
   CallDestroyCallbacks(go);
   if (!alive) return;
-  auto& list = go->Siblings();
-  auto it = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
-  if (it == list.end()) return;
-  std::unique_ptr<GameObject> doomed = std::move(*it);
-  list.erase(it);
-  doomed.reset();
+  ChildList& list = go->Siblings();
+  int index = list.IndexOf(go);
+  if (index < 0) return;
+  list.Take(static_cast<size_t>(index)).reset();
+  ChildrenChanged(parentHandle.Get());
 }
 
 // A component still switched on (one that arrived after its object was switched off, say)

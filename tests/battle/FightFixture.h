@@ -65,7 +65,7 @@ class FightTest : public ModelTest {
     ModelTest::SetUp();
     MakePlayer();
     engine::GameObject* walker = Make("BattlePlayer", player_->gameObject());
-    walker->AddComponent<engine::BoxCollider2D>();
+    walker->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
     bp = walker->AddComponent<Quillmere::BattlePlayerController>();
     engine::GameObject* side = Make("PlayerSide", walker);
     side->AddComponent<engine::Armature>()->armatureData = FightArmature();
