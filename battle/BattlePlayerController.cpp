@@ -55,9 +55,9 @@ void BattlePlayerController::FixPositionToStandard() {
 }
 
 void BattlePlayerController::ActiveBattlePlayer(bool forward, bool backward, bool side) {
-  (void)forward;
-  (void)backward;
-  (void)side;
+  if (playerForward) playerForward->SetActive(forward);
+  if (playerBackWard) playerBackWard->SetActive(backward);
+  if (playerSide) playerSide->SetActive(side);
 }
 
 void BattlePlayerController::InitBattlePlayer() {
@@ -99,6 +99,9 @@ void BattlePlayerController::AgentDie() {
 void BattlePlayerController::Reflect(engine::FieldVisitor& f) {
   BattleAgentController::Reflect(f);
   f("isInEvent", isInEvent);
+  f("playerForward", playerForward);
+  f("playerBackWard", playerBackWard);
+  f("playerSide", playerSide);
 }
 
 }  // namespace Quillmere

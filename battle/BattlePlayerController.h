@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle/BattleAgentController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "model/VyrRoleAnimInfo.h"
 
@@ -22,6 +23,10 @@ class BattlePlayerController : public BattleAgentController {
   bool isInEscaping = false;
   bool escapeFromFight = false;
   bool isInPosFixAfterFight = false;
+  // The body models shown when facing down, up and sideways (mirrored for left).
+  engine::Handle<engine::GameObject> playerForward;
+  engine::Handle<engine::GameObject> playerBackWard;
+  engine::Handle<engine::GameObject> playerSide;
 
   int fadeStepsLeft() const { return mFadeStepsLeft; }
   // Setting 0 ends the stealth and switches the collider back on.

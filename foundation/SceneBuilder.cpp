@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "explore/ExploreComponents.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/GameLoader.h"
 #include "foundation/GameManager.h"
@@ -49,6 +50,7 @@ void BuildServiceRoot(engine::Scene& scene, float dataVersion) {
 
 void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
+  RegisterExploreComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeView>();
   registry.Register<HomeViewController>();

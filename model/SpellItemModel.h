@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "model/ItemModel.h"
@@ -33,6 +34,10 @@ struct SpellItemModel : ItemModel, SpellItemFields {
     ItemFields(v);
     SpellFields(v);
   }
+
+  // A floor's spell word: a random row whose spell the player has not made yet; once all
+  // are made the player's record starts afresh. None when the table is empty.
+  static std::optional<SpellItemModel> GetAUnusedSpellItemModel();
 };
 
 }  // namespace Quillmere

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/Button.h"
 #include "foundation/ui/ScreenController.h"
 #include "shell/HomeView.h"
 
@@ -13,11 +14,19 @@ class HomeViewController : public ScreenController {
 
  public:
   engine::Handle<HomeView> homeView;
+  engine::Handle<engine::Button> exploreButton;
 
+  void Awake() override;
   // Shows the screen, releases unused assets and runs game time again.
   void SetUpHomeView();
+  // Enters exploration: shows the exploration package's canvas and, once it exists, deals
+  // the floor order when the run has none yet and sets the player's floor up from home.
+  void OnExploreButtonClick();
   void DestroyInstances() override;
-  void Reflect(engine::FieldVisitor& f) override { f("homeView", homeView); }
+  void Reflect(engine::FieldVisitor& f) override {
+    f("homeView", homeView);
+    f("exploreButton", exploreButton);
+  }
 };
 
 }  // namespace Quillmere

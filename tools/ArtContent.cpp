@@ -10,6 +10,7 @@
 #include "tools/MediaChecks.h"
 #include "tools/art/ArtBuilder.h"
 #include "tools/art/ArtReferences.h"
+#include "tools/art/SamePictures.h"
 #include "tools/sound/SoundBuilder.h"
 
 namespace Quillmere::tools {
@@ -45,7 +46,10 @@ void CheckSounds(CheckContext& context) {
   // A data set built without art sources (the build warned) has nothing to check against.
   std::error_code ec;
   if (fs::exists(context.outDir + "/" + CommonData::assetBundleRootName + "/" + CommonData::allEffectsBundleName, ec))
+  {
     for (const auto& m : art::ArtReferences::Check(context.outDir)) context.report.Error(m.file, m.where, m.message);
+    for (const auto& m : art::SamePictures(context.outDir)) context.report.Error(m.file, m.where, m.message);
+  }
 }
 
 }  // namespace Quillmere::tools

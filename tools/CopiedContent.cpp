@@ -19,6 +19,7 @@
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
 #include "tools/LoggedMessages.h"
+#include "tools/PackageIndex.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,13 @@ void CopyTree(const std::string& from, const std::string& to, Report& report) {
     std::string rel = fs::relative(it->path(), from, ec).generic_string();
     std::optional<std::string> bytes = ReadFileBytes(it->path().string());
     fs::create_directories(fs::path(to + "/" + rel).parent_path(), ec);
+    // A package the art build also fills keeps the art's entries beside the authored ones.
+    if (bytes && it->path().filename() == "package.json" && fs::exists(to + "/" + rel, ec)) {
+      auto index = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+      if (index.is_discarded() || !MergePackageIndex(to + "/" + rel, index))
+        report.Error(it->path().string(), "/", "can not merge into the package index there");
+      continue;
+    }
     if (!bytes || !WriteFileIfChanged(to + "/" + rel, *bytes)) report.Error(it->path().string(), "/", "can not copy");
   }
 }

@@ -12,6 +12,7 @@ const std::vector<ContentKind>& ContentKinds() {
       {"data files", &BuildDataFiles, &CheckDataFiles},
       // Art writes packages, so it runs before the package step lists them in the manifest.
       {"art and sounds", &BuildArtAndSounds, &CheckSounds},
+      {"role templates", &BuildRoleTemplates, &CheckRoleTemplates},
       {"packages", &BuildPackages, &CheckPackages},
       {"font", &BuildFont, &CheckFont},
       {"levels", &BuildLevels, &CheckLevels},

@@ -60,6 +60,8 @@ void BuildDataFiles(BuildContext& context);
 void CheckDataFiles(CheckContext& context);
 void BuildArtAndSounds(BuildContext& context);
 void CheckSounds(CheckContext& context);
+void BuildRoleTemplates(BuildContext& context);
+void CheckRoleTemplates(CheckContext& context);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
 void BuildFont(BuildContext& context);

@@ -1,5 +1,7 @@
 #include "tools/art/ArtBuilder.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "tools/art/PackageWriter.h"
 #include "tools/art/Painter.h"
 #include "tools/art/SkillEffectPainter.h"
+#include "tools/art/StateEffectPainter.h"
 #include "tools/art/TileSource.h"
 
 namespace art {
@@ -38,6 +41,48 @@ Image Lying(const Image& figure) {
   for (int y = 0; y < figure.height(); ++y)
     for (int x = 0; x < figure.width(); ++x) turned.Set(figure.height() - 1 - y, x, figure.At(x, y));
   return BottomCentred(turned.Tinted(0.7f, 0.7f, 0.7f));
+}
+
+// The figure turned side-on: mirrored to face right and drawn narrower, as a body seen
+// from the side is.
+Image SideOn(const Image& figure) {
+  const int w = std::max(1, figure.width() * 3 / 4);
+  Image out(w, figure.height());
+  for (int y = 0; y < figure.height(); ++y)
+    for (int x = 0; x < w; ++x) out.Set(x, y, figure.At(figure.width() - 1 - (x * figure.width() / w), y));
+  return out;
+}
+
+// The picture centred on one item cell, its edges cut when it is larger.
+Image OnItemCell(const Image& icon) {
+  constexpr int kCell = 32;
+  Image cell(kCell, kCell);
+  cell.Draw(icon, (kCell - icon.width()) / 2, (kCell - icon.height()) / 2);
+  return cell;
+}
+
+// A figure cut from a packed row standing on one map tile, centred across its bottom.
+Image OnTile(const Image& figure) {
+  constexpr int kTile = 32;
+  if (figure.width() == kTile && figure.height() == kTile) return figure;
+  Image tile(kTile, kTile);
+  tile.Draw(figure, (kTile - figure.width()) / 2, kTile - figure.height());
+  return tile;
+}
+
+// A picture at half size, each pixel the average of four (weighted by their cover).
+Image Halved(const Image& img) {
+  Image out(img.width() / 2, img.height() / 2);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < 4; ++k) {
+        Rgba p = img.At(2 * x + k % 2, 2 * y + k / 2);
+        r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a;
+      }
+      if (a > 0) out.Set(x, y, {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / 4)});
+    }
+  return out;
 }
 
 // The field of art.json when it has the fallback's type (any type for a null fallback);
@@ -67,9 +112,20 @@ class Build {
   }
 
   // A sprite cut from the sheets; false (logged with the field) when the source is bad.
+  // "painted:<name>" (with an optional "*rrggbb" tint) is a picture of Painter::Icon.
   bool Cut(const std::string& field, const Json& source, Image& out) {
     std::string error = "not a source text";
-    if (source.is_string()) out = tiles_.Cut(source.get<std::string>(), &error);
+    const std::string text = source.is_string() ? source.get<std::string>() : std::string();
+    if (text.rfind("painted:", 0) == 0) {
+      const size_t star = text.find('*');
+      out = Painter::Icon(text.substr(8, star == std::string::npos ? std::string::npos : star - 8));
+      unsigned rgb = 0;
+      if (!out.empty() && star != std::string::npos && std::sscanf(text.c_str() + star + 1, "%6x", &rgb) == 1)
+        out = out.Colourised(Rgba::Hex(rgb));
+      error = "\"" + text + "\": no such painted picture";
+    } else if (source.is_string()) {
+      out = tiles_.Cut(text, &error);
+    }
     if (!source.is_string() || out.empty()) {
       errors_.push_back("content/art/art.json: " + field + ": " + error);
       return false;
@@ -135,7 +191,7 @@ class Build {
         const auto& cells = sources[layer];
         Image img;
         if (Cut(at + "/" + layer, Json(cells[used[layer]++ % cells.size()]), img)) {
-          Add(package, {sprite, img});
+          Add(package, {sprite, OnTile(img)});
           names.push_back(sprite);
         }
       }
@@ -184,7 +240,7 @@ class Build {
       Role(scene, "player_front", player, ArmatureMaker::Facing::Front, true);
       // The sheets draw figures from the front only: the back view is the figure in shadow.
       Role(scene, "player_back", player.Flipped().Tinted(0.45f, 0.45f, 0.55f), ArmatureMaker::Facing::Back, true);
-      Role(scene, "player_side", player, ArmatureMaker::Facing::Side, true);
+      Role(scene, "player_side", SideOn(player), ArmatureMaker::Facing::Side, true);
     }
   }
 
@@ -208,7 +264,7 @@ class Build {
     for (const std::string& effect : EffectNames()) {
       std::vector<std::string> frames;
       auto painted = SkillEffectPainter::Frames(effect, 6);
-      if (painted.empty()) painted = Painter::EffectFrames(effect, 6);
+      if (painted.empty()) painted = StateEffectPainter::Frames(effect, 6);
       for (auto& s : painted) {
         frames.push_back(s.name);
         Add(CommonData::allEffectsBundleName, std::move(s));
@@ -231,8 +287,31 @@ class Build {
       if (!it.value().is_object()) continue;
       for (auto icon = it.value().begin(); icon != it.value().end(); ++icon) {
         Image img;
-        if (Cut("/itemIcons/" + it.key() + "/" + icon.key(), icon.value(), img)) Add(it.key(), {icon.key(), img});
+        if (Cut("/itemIcons/" + it.key() + "/" + icon.key(), icon.value(), img)) Add(it.key(), {icon.key(), OnItemCell(img)});
       }
+    }
+  }
+
+  // Each skill scroll's icon: the scroll with its skill's icon at half size in a dark frame
+  // in the corner, so that scrolls of different skills tell apart.
+  void SkillScrollIcons() {
+    const Json& table = Member("skillScrollIcons", Json::object());
+    const Json& skills = Member("skillIcons", Json::object());
+    for (auto it = table.begin(); it != table.end(); ++it) {
+      const std::string at = "/skillScrollIcons/" + it.key();
+      const Json& pair = it.value();
+      if (!pair.is_array() || pair.size() != 2 || !pair[1].is_string() || !skills.contains(pair[1].get<std::string>())) {
+        errors_.push_back("content/art/art.json: " + at + ": expected [scroll source, skill icon name]");
+        continue;
+      }
+      Image scroll, skill;
+      if (!Cut(at + "/0", pair[0], scroll) || !Cut(at + "/1", skills[pair[1].get<std::string>()], skill)) continue;
+      Image icon = OnItemCell(scroll);
+      Image badge = Halved(skill);
+      const int x = 32 - badge.width() - 1, y = 32 - badge.height() - 1;
+      icon.FillRect({x - 1, y - 1, badge.width() + 2, badge.height() + 2}, Rgba::Hex(0x2b1d12));
+      icon.Draw(badge, x, y);
+      Add(CommonData::allSkillScrollSpritesBundleName, {it.key(), icon});
     }
   }
 
@@ -319,6 +398,7 @@ bool BuildArt(const std::string& contentDir, const std::string& outDir, std::vec
   build.Named("mapIcons", CommonData::allMapSpritesBundleName);
   build.Named("skillIcons", CommonData::allSkillSpritesBundleName);
   build.ItemIcons();
+  build.SkillScrollIcons();
   build.Painted(Field(mapping, "font", kSystemFont, errors).get<std::string>());
   bool ok = build.Write(outDir);
   if (!contactSheet.empty()) build.ContactSheet(contactSheet);

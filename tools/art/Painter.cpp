@@ -153,6 +153,33 @@ std::vector<SpriteArt> Painter::ExploreMasks() {
   return out;
 }
 
+Image Painter::Icon(const std::string& name) {
+  if (name != "key" && name != "master_key") return {};
+  // Lying on a slant: the bow at the top left, the bit at the bottom right.
+  Image img(32, 32);
+  const Rgba dark = Rgba::Hex(0x404040), mid = Rgba::Hex(0xa0a0a0), light = Rgba::Hex(0xf0f0f0);
+  for (int i = 0; i <= 40; ++i) {
+    const float f = i / 40.f, x = 12 + 15 * f, y = 12 + 15 * f;
+    FilledCircle(img, x, y, 2.6f, dark);
+  }
+  for (int i = 0; i <= 40; ++i) {
+    const float f = i / 40.f, x = 12 + 15 * f, y = 12 + 15 * f;
+    FilledCircle(img, x, y, 1.6f, mid);
+  }
+  for (auto [dx, dy] : {std::pair{20.f, 25.f}, std::pair{24.f, 29.f}}) {
+    FilledCircle(img, dx + 2.5f, dy - 3.5f, 2.2f, dark);
+    FilledCircle(img, dx + 2.5f, dy - 3.5f, 1.3f, mid);
+  }
+  Ring(img, 9, 9, 6.5f, 4.5f, dark);
+  Ring(img, 9, 9, 6.5f, 2.8f, mid);
+  Ring(img, 8.4f, 8.4f, 6.5f, 0.9f, light);
+  if (name == "master_key") {
+    FilledCircle(img, 9, 9, 2.6f, dark);
+    FilledCircle(img, 9, 9, 1.8f, light);
+  }
+  return img;
+}
+
 std::vector<SpriteArt> Painter::WalkTints(int frames) {
   std::vector<SpriteArt> out;
   for (int i = 0; i < frames; ++i) {
@@ -167,41 +194,6 @@ std::vector<SpriteArt> Painter::WalkTints(int frames) {
     }
     out.push_back({"walk_tint_able_" + std::to_string(i), able});
     out.push_back({"walk_tint_disable_" + std::to_string(i), disable});
-  }
-  return out;
-}
-
-std::vector<SpriteArt> Painter::EffectFrames(const std::string& effect, int frames) {
-  auto has = [&](const char* word) { return effect.find(word) != std::string::npos; };
-  Rgba c = kGold;
-  if (has("health")) c = kRight;
-  if (has("magic") || has("resist") || has("frozen")) c = kMana;
-  if (has("down")) c = Rgba::Hex(0xab47bc);
-  if (has("poisoned")) c = Rgba::Hex(0x7cb342);
-  if (has("burned")) c = Rgba::Hex(0xff7043);
-  if (has("stealth")) c = Rgba::Hex(0xb0bec5);
-  if (has("paralyzed")) c = Rgba::Hex(0xffee58);
-  const bool falling = has("down");
-  const bool ring = has("level_up") || has("skill_point") || has("frozen") || has("paralyzed");
-  std::vector<SpriteArt> out;
-  for (int i = 0; i < frames; ++i) {
-    float t = (i + 0.5f) / frames;
-    Image img(48, 48);
-    if (ring) Ring(img, 24, 24, 6 + 16 * t, 3, WithAlpha(c, 1.1f - t));
-    for (int p = 0; p < 7; ++p) {
-      // Fixed scatter per particle: same frames every build.
-      float px = 8 + float((p * 37) % 32), phase = float((p * 53) % 100) / 100.f;
-      float rise = std::fmod(t + phase, 1.f);
-      float py = falling ? 8 + rise * 32 : 40 - rise * 32;
-      float size = has("stealth") ? 5.f : (has("poisoned") ? 3.5f : 2.5f);
-      FilledCircle(img, px, py, size, WithAlpha(c, 1.f - rise * 0.7f));
-      FilledCircle(img, px, py, size * 0.45f, WithAlpha(kWhite, 0.8f - rise * 0.6f));
-    }
-    if (has("up") || has("heal") || has("down")) {
-      Image arrow = Arrow(16, c, falling ? 1 : 0);
-      img.Draw(arrow, 16, int(falling ? 6 + t * 20 : 26 - t * 20));
-    }
-    out.push_back({effect + "_" + std::to_string(i), img});
   }
   return out;
 }

@@ -9,7 +9,7 @@ namespace art {
 
 // Paints the pictures the tile sheets lack, from the interface palette: quality frames,
 // panels, buttons, bars, masks and arrows (nine-sliced where they stretch), mini-map
-// icons, the exploration mask, the destination marker and effect frames. Stateless.
+// icons, the exploration mask, and the destination marker. Stateless.
 class Painter {
  public:
   static void FilledCircle(Image& img, float cx, float cy, float r, Rgba c);
@@ -22,10 +22,11 @@ class Painter {
   static std::vector<SpriteArt> MiniMapIcons();
   // The exploration mask pictures "explore_mask_dark" and "explore_mask_light".
   static std::vector<SpriteArt> ExploreMasks();
+  // A painted item picture the sheets lack, in grey shades for a tint: "key" and
+  // "master_key" (a key with a jewel in its bow). Empty for another name.
+  static Image Icon(const std::string& name);
   // The destination marker frames: "walk_tint_able_{i}" and "walk_tint_disable_{i}".
   static std::vector<SpriteArt> WalkTints(int frames);
-  // The frames "{effect}_{i}" of a state effect, styled by its name.
-  static std::vector<SpriteArt> EffectFrames(const std::string& effect, int frames);
 };
 
 }  // namespace art

@@ -16,10 +16,10 @@ constexpr int kMaxCoordinate = 1 << 16;
 
 // The solid pixels connected to the seed inside its reach (through corners too when
 // diagonal), with the faint pixels (shadows, edges) touching them, on a transparent image
-// cropped to their bounds.
+// cropped to their bounds; `origin`, when given, receives where that crop lies in the sheet.
 // Packed sheets let neighbouring figures touch through their shadows only, so the walk
 // crosses solid pixels alone.
-Image Figure(const Image& sheet, int sx, int sy, bool diagonal) {
+Image Figure(const Image& sheet, int sx, int sy, bool diagonal, Rect* origin = nullptr) {
   // Start from the opaque pixel nearest the seed.
   int best = -1, bx = 0, by = 0;
   for (int dy = -6; dy <= 6; ++dy)
@@ -56,13 +56,15 @@ Image Figure(const Image& sheet, int sx, int sy, bool diagonal) {
       for (int dx = -1; dx <= 1; ++dx)
         if ((dx == 0 && dy == 0) || sheet.At(x + dx, y + dy).a < kSolid)
           mask.Set(x + dx - x0, y + dy - y0, sheet.At(x + dx, y + dy));
-  return mask.Crop(mask.OpaqueBounds());
+  const Rect bounds = mask.OpaqueBounds();
+  if (origin) *origin = {x0 + bounds.x, y0 + bounds.y, bounds.w, bounds.h};
+  return mask.Crop(bounds);
 }
 
 }  // namespace
 
 std::vector<std::string> TileSource::Expand(const std::string& source) {
-  auto colon = source.find(':');
+  auto colon = source.find_first_of(":=");
   auto dash = source.find('-', colon == std::string::npos ? 0 : colon);
   auto comma = source.find(',', colon == std::string::npos ? 0 : colon);
   int from = 0, to = 0;
@@ -103,7 +105,7 @@ Image TileSource::Cut(const std::string& text, std::string* error) {
     tinted = true;
     source = text.substr(0, star);
   }
-  auto sep = source.find_first_of(":@%#");
+  auto sep = source.find_first_of(":=@%#");
   int a = 0, b = 0, w = kCell, h = kCell;
   char tail = 0;
   const bool rect = sep != std::string::npos && source[sep] == '#';
@@ -111,17 +113,25 @@ Image TileSource::Cut(const std::string& text, std::string* error) {
                      : rect ? std::sscanf(source.c_str() + sep + 1, "%d,%d,%d,%d%c", &a, &b, &w, &h, &tail)
                             : std::sscanf(source.c_str() + sep + 1, "%d,%d%c", &a, &b, &tail);
   if (fields != (rect ? 4 : 2) || a < 0 || b < 0 || a > kMaxCoordinate || b > kMaxCoordinate || w <= 0 || h <= 0 || w > 2 * kReach || h > 2 * kReach) {
-    if (error) *error = "\"" + text + "\": expected sheet:column,row, sheet@x,y, sheet%x,y or sheet#x,y,width,height";
+    if (error) *error = "\"" + text + "\": expected sheet:column,row, sheet=column,row, sheet@x,y, sheet%x,y or sheet#x,y,width,height";
     return {};
   }
   const Image* sheet = Sheet(source.substr(0, sep), error);
   if (!sheet) return {};
   const char kind = source[sep];
-  Rect cell = kind == ':' ? Rect{a * kCell, b * kCell, kCell, kCell} : Rect{a, b, w, h};
+  const bool wholeCell = kind == ':' || kind == '=';
+  Rect cell = wholeCell ? Rect{a * kCell, b * kCell, kCell, kCell} : Rect{a, b, w, h};
   const bool figure = kind == '@' || kind == '%';
   Image out = figure ? Figure(*sheet, a, b, kind == '@') : sheet->Crop(cell);
   // A rectangle keeps only the figure at its centre: slivers of packed neighbours drop out.
   if (kind == '#') out = Figure(out, out.width() / 2, out.height() / 2, false);
+  // A cell keeps only the figure at its centre, where it stands: slivers of neighbours drop out.
+  if (kind == '=') {
+    Rect at;
+    Image figure = Figure(out, kCell / 2, kCell / 2, true, &at);
+    out = Image(kCell, kCell);
+    out.Draw(figure, at.x, at.y);
+  }
   if (out.empty() || out.OpaqueCount() < 12) {
     if (error) *error = "\"" + text + "\": nothing drawn there";
     return {};

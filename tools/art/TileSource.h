@@ -9,6 +9,8 @@ namespace art {
 
 // Cuts pictures out of the dungeon tile sheets. A source names one picture:
 //   "floor:18,0"      the 32 x 32 cell at column 18, row 0 of floor.png
+//   "feat=0,5"        that cell keeping only the figure at its centre, in its place: for
+//                     decorations that overhang into their neighbours' cells
 //   "player@48,1200"  the figure around that pixel of player.png (for packed sheets whose
 //                     pictures are not on the 32-pixel grid): the connected opaque pixels
 //                     within 17 pixels of it, cropped to their bounds
@@ -19,7 +21,7 @@ namespace art {
 //                     their neighbours
 // Any source may end in "*rrggbb" to recolour the picture in that colour, keeping its
 // shading ("main%40,560*ff3030").
-// List fields may also use a column range, "floor:18-25,0", for eight cells in a row.
+// List fields may also use a column range, "floor:18-25,0" or "feat=0-7,5", for eight cells in a row.
 // Sheets load once from the tile folder and stay cached. Owned by the art build.
 class TileSource {
  public:

@@ -16,6 +16,7 @@
 #include "tests/harness/Harness.h"
 #include "tools/art/ArtBuilder.h"
 #include "tools/art/ArtReferences.h"
+#include "tools/art/SamePictures.h"
 #include "tools/art/TileSource.h"
 #include "tools/sound/SoundBuilder.h"
 
@@ -97,7 +98,7 @@ TEST_F(ArtBuildTest, EveryExpectedSpriteLoadsAndIsDrawn) {
   expected["skills/icons"] = {"skill_huoqiushu", "skill_zhimingjudu"};
   expected["item/equipment_icons"] = {"sword_1", "legend_ring"};
   expected["item/propertygemstone_icons"] = {"gem_moon_3"};
-  expected["item/skillscroll_icons"] = {"scroll_2"};
+  expected["item/skillscroll_icons"] = {"scroll_zhimingjudu"};
   expected["item/specialitem_icons"] = {"master_key"};
   expected["item/consumables_icons"] = {"feast"};
   for (char c = 'a'; c <= 'z'; ++c) expected["item/character_icons"].push_back(std::string("character_") + c);
@@ -256,7 +257,7 @@ TEST_F(ArtBuildTest, ReferenceCheckNamesEachMissingIconEffectAndClipWithItsField
   folder.Write("Data/GameItems/EquipmentDatas.json", R"({"Items": [{"spriteName": "sword_1"}, {"spriteName": "sword_99"}]})");
   folder.Write("Data/GameItems/ConsumablesDatas.json", R"({"Items": [{"spriteName": "feast"}]})");
   folder.Write("Data/GameItems/PropertyGemstoneDatas.json", R"({"Items": [{"spriteName": "gem_red_1"}]})");
-  folder.Write("Data/GameItems/SkillScrollDatas.json", R"({"Items": [{"spriteName": "scroll_0"}]})");
+  folder.Write("Data/GameItems/SkillScrollDatas.json", R"({"Items": [{"spriteName": "scroll_yeman"}]})");
   folder.Write("Content/skills.json", R"({"Items": [
       {"skillIconName": "", "sfxName": "", "selfEffectAnimName": "", "enemyEffectAnimName": ""},
       {"skillIconName": "skill_huoqiushu", "sfxName": "Skill/sfx_fire", "enemyEffectAnimName": "skill_fire",
@@ -282,6 +283,28 @@ TEST_F(ArtBuildTest, ShippedTablesNameOnlyArtThatIsBuilt) {
   fs::create_directories(folder.root_ / "Content");
   fs::copy_file(kContent + "/skills/skills.json", folder.root_ / "Content" / "skills.json");
   EXPECT_EQ(folder.Findings(), std::vector<std::string>{});
+}
+
+// One picture under two names is a finding; a tile set repeating its cells is not, and
+// the shipped art has no two alike.
+TEST_F(ArtBuildTest, SamePicturesUnderTwoNamesAreFound) {
+  EXPECT_EQ(art::SamePictures(out_.string()).size(), 0u);
+  fs::path content = fs::temp_directory_path() / ("quillmere-art-same-" + std::to_string(getpid()));
+  fs::remove_all(content);
+  fs::create_directories(content / "art");
+  std::ofstream(content / "art" / "art.json")
+      << R"({"itemIcons": {"item/specialitem_icons": {"torch": "main%698,109", "lamp": "main%698,109",
+                                                       "bell": "main%1006,641", "red_bell": "main%1006,641*ff0000"}},
+          "tilesets": [{"name": "Dungeon_1", "package": "explore/maptileset_1",
+                        "floor": ["floor:0,0"], "wall": ["wall:0,0"], "decoration": ["feat:0,5"]}]})";
+  std::ofstream(content / "art" / "tilesets.json") << R"({"floor": [0, 1], "wall": [2], "decoration": [3]})";
+  std::vector<std::string> errors;
+  art::BuildArt(content.string(), (content / "out").string(), errors);
+  std::vector<std::string> found;
+  for (auto& m : art::SamePictures((content / "out").string())) found.push_back(m.file + " " + m.message);
+  EXPECT_EQ(found, std::vector<std::string>{
+                       "AssetBundle/item/specialitem_icons sprites \"torch\" and \"lamp\" are the same picture"});
+  fs::remove_all(content);
 }
 
 TEST_F(ArtBuildTest, BadMappingEntriesAreReportedWithTheirField) {

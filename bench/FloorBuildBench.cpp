@@ -1,0 +1,148 @@
+// Building a 40 x 40 floor with 100 events from its level file, the pools warm from the
+// build before and the word table left as it is between builds (its lowest tier large
+// enough that no raise happens); and grid paths across an open 50 x 50 floor and through
+// a 50 x 50 maze. Budgets (CPU time): the build under 10 ms (3 ms aimed at), a path under
+// 0.2 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "explore/ExploreManager.h"
+#include "explore/NavigationHelper.h"
+#include "foundation/CommonData.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/StaticReset.h"
+#include "foundation/UIManager.h"
+#include "model/Player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Quillmere::NavigationHelper;
+
+// A 40 x 40 floor walled round, with 100 events spread over it.
+std::string FloorWithEvents() {
+  using Json = nlohmann::json;
+  const int size = 40;
+  Json floor = Json::array(), walls = Json::array(), events = Json::array();
+  for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y) {
+      bool edge = x == 0 || y == 0 || x == size - 1 || y == size - 1;
+      (edge ? walls : floor).push_back({{"position", {{"x", x}, {"y", y}}}, {"tileIndex", edge ? 8 : x % 8},
+                                        {"canWalk", !edge}, {"miniMapInfo", edge ? 0 : -1}});
+    }
+  const std::vector<std::pair<const char*, int>> kinds = {
+      {"monster", 20}, {"item", 14}, {"goldPack", 14}, {"pot", 10}, {"bucket", 10}, {"treasure", 8}, {"crystal", 4},
+      {"thornTrap", 6}, {"doorGear", 4}, {"npc", 2}, {"savePoint", 5}, {"billboard", 0}};
+  int cell = 0;
+  auto next = [&] {
+    int x = 2 + (cell * 7) % 36, y = 2 + (cell * 7) / 36 % 36;
+    ++cell;
+    return Json{{"x", x}, {"y", y}};
+  };
+  events.push_back({{"type", "playerStart"}, {"position", {{"x", 20}, {"y", 1}}}, {"properties", Json::array()}});
+  events.push_back({{"type", "return"}, {"position", {{"x", 20}, {"y", 0}}}, {"properties", Json::array()}});
+  events.push_back({{"type", "exit"}, {"position", {{"x", 20}, {"y", 39}}}, {"properties", {{{"key", "direction"}, {"value", "0"}}}}});
+  for (auto [type, count] : kinds)
+    for (int i = 0; i < count; ++i) {
+      Json props = Json::array();
+      if (std::string(type) == "monster") props.push_back({{"key", "canMove"}, {"value", "true"}});
+      if (std::string(type) == "npc") props.push_back({{"key", "npcID"}, {"value", "-1"}});
+      if (std::string(type) == "doorGear")
+        props = {{{"key", "isWordTrigger"}, {"value", "true"}}, {{"key", "isOpen"}, {"value", "false"}},
+                 {{"key", "pairDoorPos"}, {"value", "5_5"}}};
+      events.push_back({{"type", type}, {"position", next()}, {"properties", props}});
+    }
+  Json level = {{"rowCount", size}, {"columnCount", size}, {"mapTilesImageName", "Dungeon_1"},
+                {"mapLayers", {{{"layerName", "FloorLayer"}, {"tileDatas", floor}}, {{"layerName", "WallLayer"}, {"tileDatas", walls}}}},
+                {"attachedInfoLayers", {{{"layerName", "Events"}, {"tileDatas", events}}}}};
+  return level.dump();
+}
+
+bool HomeShown() {
+  engine::GameObject* home = engine::Find("HomeCanvas");
+  auto* canvas = home ? home->GetComponent<engine::Canvas>() : nullptr;
+  return canvas && canvas->enabled() && !engine::Find("UpdateDataCanvas");
+}
+
+void BM_BuildFloor40x40With100Events(benchmark::State& state) {
+  engine::Log::SetEnabled(false);
+  Quillmere::ResetAllStatics();
+  std::string pattern = (fs::temp_directory_path() / "quillmere-bench-XXXXXX").string();
+  std::string writable = mkdtemp(pattern.data()) ? pattern : std::string();
+  engine::EngineConfig config;
+  config.readOnlyDataPath = QUILLMERE_DATA_DIR;
+  config.writablePath = writable;
+  engine::Engine game(config);
+  Quillmere::SceneBuilder::Build(game);
+  for (int frame = 0; frame < 30 * 30 && !HomeShown(); ++frame) game.Frame(1.0 / 30);
+  std::ofstream(writable + "/Data/MapData/Level_0.json") << FloorWithEvents();
+  Quillmere::Player* player = Quillmere::Player::mainPlayer();
+  player->InitializeMapIndex();
+  player->mapIndexRecord[0] = 0;
+  player->currentLevelIndex = 0;
+  Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
+                                                                 "ExploreCanvas", nullptr, true, false, true);
+  Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+  if (!em) {
+    state.SkipWithError("no exploration package");
+    return;
+  }
+  em->SetUpExploreView(Quillmere::MapSetUpFrom::LastLevel);  // warms the pools and the caches
+  game.Frame(1.0 / 30);
+  for (auto _ : state) {
+    if (!em->newMapGenerator->SetUpMap(Quillmere::MapSetUpFrom::LastLevel)) state.SkipWithError("not built");
+    state.PauseTiming();
+    game.Frame(1.0 / 30);
+    state.ResumeTiming();
+  }
+  state.counters["events"] = static_cast<double>(em->newMapGenerator->mapEventsContainer->gameObject()->childCount() +
+                                                 em->newMapGenerator->allMonstersInMap.size() +
+                                                 em->newMapGenerator->allNPCsInMap.size());
+  std::error_code ec;
+  fs::remove_all(writable, ec);
+}
+BENCHMARK(BM_BuildFloor40x40With100Events)->Unit(benchmark::kMillisecond);
+
+NavigationHelper::Grid OpenGrid() { return NavigationHelper::Grid(50, std::vector<int>(50, 1)); }
+
+// Corridors of one cell between walls, joined at alternate ends: the way winds through
+// every row.
+NavigationHelper::Grid Maze() {
+  NavigationHelper::Grid grid = OpenGrid();
+  for (int y = 1; y < 50; y += 2)
+    for (int x = 0; x < 50; ++x) grid[x][y] = -1;
+  for (int y = 1; y < 50; y += 2) grid[(y / 2) % 2 == 0 ? 49 : 0][y] = 1;
+  return grid;
+}
+
+void PathBench(benchmark::State& state, const NavigationHelper::Grid& grid, engine::Vector3 from, engine::Vector3 to) {
+  NavigationHelper helper;
+  size_t length = 0;
+  for (auto _ : state) {
+    length = helper.FindPath(from, to, grid).size();
+    benchmark::DoNotOptimize(length);
+  }
+  if (length == 0) state.SkipWithError("no path");
+  state.counters["cells"] = static_cast<double>(length);
+}
+
+void BM_FindPathAcrossOpen50x50(benchmark::State& state) { PathBench(state, OpenGrid(), {0, 0, 0}, {49, 49, 0}); }
+BENCHMARK(BM_FindPathAcrossOpen50x50)->Unit(benchmark::kMicrosecond);
+
+void BM_FindPathThroughMaze50x50(benchmark::State& state) { PathBench(state, Maze(), {0, 0, 0}, {0, 48, 0}); }
+BENCHMARK(BM_FindPathThroughMaze50x50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

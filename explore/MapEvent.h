@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "foundation/VyrWord.h"
+#include "model/MapAttachedInfoTile.h"
+
+namespace Quillmere {
+
+class BattlePlayerController;
+class InstancePool;
+
+// Base of everything on a floor that reacts to the player. The floor builder takes an
+// event from a pool, gives it its words and its level-file tile; the player enters it;
+// its outcome comes through MapEventTriggered; it goes back to its pool through AddToPool.
+// Every event releases the player's hold itself, or hands it to a panel that does. The
+// base answers are those of an event without rules of its own: it stands on its tile,
+// entering it succeeds at once, its outcome releases the player, and it goes back to the
+// pool with its collider off; each kind overrides them with its own rules.
+class MapEvent : public engine::Component {
+ public:
+  std::string audioClipName;
+  engine::Handle<engine::SpriteRenderer> mapItemRenderer;
+  engine::Handle<engine::WorldText> tmPro;
+  engine::Handle<engine::BoxCollider2D> bc2d;
+  std::vector<VyrWord> wordsArray;
+  engine::Handle<engine::GameObject> miniMapInstance;
+
+  bool isWordTriggered() const { return !wordsArray.empty(); }
+
+  // Fetches the picture and the collider of the same object.
+  void Awake() override;
+
+  virtual void AddToPool(InstancePool* pool) { ReturnToPool(pool); }
+  virtual void SetSortingOrder(int order);
+  virtual void InitializeWithAttachedInfo(int mapIndex, const MapAttachedInfoTile& attachedInfo);
+  // The label shows the first word's spelling when the event has words, else it is off.
+  virtual void CheckIsWordTriggeredAndShow();
+  virtual bool IsPlayerNeedToStopWhenEntered() { return true; }
+  virtual bool IsFullWordNeedToShowWhenChooseWrong() { return true; }
+  virtual void EnterMapEvent(BattlePlayerController* bp) { MapEventTriggered(true, bp); }
+  virtual void MapEventTriggered(bool isSuccess, BattlePlayerController* bp);
+
+  void Reflect(engine::FieldVisitor& f) override;
+
+ protected:
+  // Places the event on its tile's cell (z 0), drawn in front of the rows above it.
+  void PlaceOnTile(const MapAttachedInfoTile& attachedInfo);
+  // Collider off, object back to the pool.
+  void ReturnToPool(InstancePool* pool);
+  static void ReleasePlayer(BattlePlayerController* bp);
+};
+
+}  // namespace Quillmere

@@ -1,0 +1,58 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "explore/ExploreManager.h"
+#include "explore/NewMapGenerator.h"
+#include "foundation/CommonData.h"
+#include "foundation/GameManager.h"
+#include "foundation/UIManager.h"
+#include "model/Player.h"
+#include "tests/game_harness/ScenarioHarness.h"
+
+namespace testing_support {
+
+// Floors built by the real game on the shipped data set: boots to home, loads the
+// exploration package and enters a floor whose level file the test chooses by seeding
+// the run's floor order.
+class FloorTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    ASSERT_TRUE(BootToHome());
+  }
+
+  // Loads the exploration package (once) and builds floor `floor` from level file `mapIndex`.
+  Quillmere::ExploreManager* Enter(int floor, int mapIndex,
+                                   Quillmere::MapSetUpFrom from = Quillmere::MapSetUpFrom::LastLevel) {
+    Quillmere::Player* player = Quillmere::Player::mainPlayer();
+    player->InitializeMapIndex();
+    player->mapIndexRecord[floor] = mapIndex;
+    player->currentLevelIndex = floor;
+    if (!Quillmere::ExploreManager::Instance())
+      Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
+                                                                     "ExploreCanvas", nullptr, true, false, true);
+    Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+    if (em) em->SetUpExploreView(from);
+    return em;
+  }
+  Quillmere::NewMapGenerator* Gen() {
+    Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+    return em ? em->newMapGenerator.Get() : nullptr;
+  }
+  // Warnings and errors logged, but the skill templates' package, which the data set
+  // does not ship before the fights are built.
+  static std::vector<std::string> ErrorsLogged() {
+    std::vector<std::string> out;
+    for (const engine::LogEntry& e : engine::Log::Captured())
+      if (e.level != engine::LogLevel::Info && e.message.find("\"skills/skills\"") == std::string::npos)
+        out.push_back(e.message);
+    return out;
+  }
+};
+
+}  // namespace testing_support
