@@ -147,6 +147,15 @@ void CheckWordTexts(const std::vector<WordText>& words, const std::string& label
   }
 }
 
+void CheckOneListPerWord(const std::vector<WordPlace>& places, const std::string& label, Report& report) {
+  std::map<std::string, const WordPlace*> first;
+  for (const WordPlace& place : places) {
+    auto [it, added] = first.emplace(place.spell, &place);
+    if (!added && it->second->table != place.table)
+      report.Error(label, place.where, "spell \"" + place.spell + "\" is also in " + it->second->where + "; a word belongs to one list");
+  }
+}
+
 void CheckClip(const std::string& field, const std::string& url, const std::string& dataFolder,
                const std::string& label, const std::string& where, Report& report) {
   if (!IsSafeRelativePath(url)) {

@@ -40,6 +40,14 @@ struct WordText {
 // untranslated except the headword in quotes. Errors are reported under `label`.
 void CheckWordTexts(const std::vector<WordText>& words, const std::string& label, Report& report);
 
+// Where one spelling stands: its table and its place there ("SIMPLE/3", "SIMPLE line 4").
+struct WordPlace {
+  std::string table, spell, where;
+};
+
+// Reports each spelling that stands in a second table: every word belongs to one list.
+void CheckOneListPerWord(const std::vector<WordPlace>& places, const std::string& label, Report& report);
+
 // Checks one table's rows (ids, spellings, explanations, lengths, counters, sizes) and
 // that each clip address names a plausible MP3 under `dataFolder`. Errors are reported
 // under `label` as "TABLE/row".

@@ -60,6 +60,10 @@ void BuildWords(BuildContext& context) {
       texts.push_back({e.spell, e.phoneticSymbol, e.explaination, e.sentenceEN, e.sentenceCH, "line " + std::to_string(e.line)});
     CheckWordTexts(texts, path, report);
   }
+  std::vector<WordPlace> places;
+  for (const WordList& list : lists)
+    for (const WordEntry& e : list.entries) places.push_back({list.table, e.spell, list.table + " line " + std::to_string(e.line)});
+  CheckOneListPerWord(places, options.contentDir + "/words", report);
 
   const std::string dataDir = options.outDir + "/Data";
   const std::string dbPath = dataDir + "/" + CommonData::dataBaseName;
@@ -95,6 +99,14 @@ void CheckWords(CheckContext& context) {
   }
   for (const auto& [table, rows] : *tables)
     CheckWordTable(table, rows, context.wordRules, context.outDir, label, context.report);
+  // In list order, so that a word is reported where it was added last.
+  std::vector<WordPlace> places;
+  for (const std::string& table : WordTableNames()) {
+    auto it = tables->find(table);
+    if (it == tables->end()) continue;
+    for (size_t i = 0; i < it->second.size(); ++i) places.push_back({table, it->second[i].word.spell, table + "/" + std::to_string(i + 1)});
+  }
+  CheckOneListPerWord(places, label, context.report);
 }
 
 }  // namespace Quillmere::tools

@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/core/TypeFilter.h"
 
 namespace engine {
 
-class Armature;
 class Engine;
-class FrameEffect;
 
 // Advances every active armature and frame effect once a frame on game time, after
 // the tweens; their events and completions fire from here. Owned by the Engine.
@@ -16,8 +13,6 @@ class AnimationSystem {
 
  private:
   Engine& engine_;
-  TypeFilter<Armature> armatures_;
-  TypeFilter<FrameEffect> effects_;
 };
 
 }  // namespace engine

@@ -73,6 +73,9 @@ class Armature : public Renderable {
 
   bool BuildDrawItem(const RenderSystem& renderSystem, DrawItem& item) const override;
   void Reflect(FieldVisitor& f) override;
+  uint32_t RegistryKinds() const override {
+    return Renderable::RegistryKinds() | KindBit(ComponentKind::Animator);
+  }
 
  private:
   struct Entry {

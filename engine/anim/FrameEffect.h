@@ -32,6 +32,7 @@ class FrameEffect : public Component {
 
   void Awake() override;
   void Reflect(FieldVisitor& f) override;
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Animator); }
 
  private:
   void Show(int index);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,11 @@ class Collider2D;
   const char* TypeName() const override { return #Type; }                               \
                                                                                         \
  private:
+
+// The per-frame passes that read a registry of the components of their kind that are
+// active and enabled, instead of scanning the scene.
+enum class ComponentKind : uint8_t { Renderable, Camera, Canvas, Graphic, Animator, Layout, Mask, Count };
+constexpr uint32_t KindBit(ComponentKind k) { return 1u << static_cast<unsigned>(k); }
 
 // Base of every behaviour attached to a game object. The scene calls the lifecycle
 // in this order: Awake (on first activation), OnEnable/OnDisable with activation and
@@ -47,6 +54,10 @@ class Component : public Object {
   virtual const char* TypeName() const = 0;
   // Lists the fields that prefabs set and the references that copies remap.
   virtual void Reflect(FieldVisitor&) {}
+  // The registries (KindBit of each ComponentKind) it joins while active and enabled.
+  virtual uint32_t RegistryKinds() const { return 0; }
+  // Rises with each component that joins the scene: ties in draw order go by it.
+  uint64_t serial() const { return serial_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -67,6 +78,9 @@ class Component : public Object {
   bool enableCalled_ = false;
   bool destroying_ = false;
   size_t registryIndex_ = static_cast<size_t>(-1);
+  uint32_t kinds_ = 0;
+  uint64_t serial_ = 0;
+  std::array<uint32_t, static_cast<size_t>(ComponentKind::Count)> kindSlots_{};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasIndex.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -33,8 +34,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   platform_ = std::make_unique<Platform>(*this);
   resources_ = std::make_unique<Resources>(*this);
   layout_ = std::make_unique<LayoutRebuilder>();
+  canvases_ = std::make_unique<CanvasIndex>();
   scene_->onComponentDeactivated = [this](Component* c) { routines_->StopAll(c); };
   scene_->onComponentDestroyed = [this](Component* c) { routines_->StopAll(c); };
+  scene_->onChildrenChanged = [](GameObject* parent) { LayoutRebuilder::MarkObject(parent); };
+  scene_->onRegistryChanged = [](Component* c) {
+    if (c->RegistryKinds() & (KindBit(ComponentKind::Layout) | KindBit(ComponentKind::Graphic)))
+      LayoutRebuilder::MarkObject(c->gameObject());
+  };
 }
 
 Engine::~Engine() {

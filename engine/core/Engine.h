@@ -19,6 +19,7 @@ class RenderSystem;
 class Platform;
 class Resources;
 class LayoutRebuilder;
+class CanvasIndex;
 
 // How an engine starts: the fixed logical screen and the two data folders.
 struct EngineConfig {
@@ -64,6 +65,8 @@ class Engine {
   RenderSystem& render() { return *render_; }
   Platform& platform() { return *platform_; }
   Resources& resources() { return *resources_; }
+  CanvasIndex& canvases() { return *canvases_; }
+  LayoutRebuilder& layout() { return *layout_; }
 
  private:
   EngineConfig config_;
@@ -81,6 +84,7 @@ class Engine {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<LayoutRebuilder> layout_;
+  std::unique_ptr<CanvasIndex> canvases_;
   Engine* previous_ = nullptr;
 };
 

@@ -23,6 +23,11 @@ void GameObject::RefreshActive() {
   for (auto& child : children_) child->RefreshActive();
 }
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  if (scene_) scene_->MarkCamerasChanged();
+}
+
 Transform* GameObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
 
 void GameObject::SetActive(bool active) {
@@ -31,6 +36,7 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   RefreshActive();
   bool now = activeInHierarchy();
+  if (scene_) scene_->ChildrenChanged(parent_);
   if (!scene_ || was == now) return;
   if (now)
     scene_->Activate(this);
@@ -60,10 +66,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (it == from.end()) return;
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
+  Handle<GameObject> oldParent(parent_);
   parent_ = parent;
   Siblings().push_back(std::move(self));
   RefreshActive();
   t->MarkChanged();
+  if (scene_) {
+    scene_->MarkUiChanged();
+    scene_->ChildrenChanged(oldParent.Get());
+    scene_->ChildrenChanged(parent_);
+  }
 
   if (worldPositionStays) {
     t->SetPosition(worldPos);
@@ -127,6 +139,10 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  if (scene_) {
+    scene_->MarkUiChanged();
+    scene_->ChildrenChanged(parent_);
+  }
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {

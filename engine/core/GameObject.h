@@ -27,7 +27,7 @@ class GameObject final : public Object {
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -47,6 +47,8 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   go->RefreshActive();
   go->transform()->MarkChanged();
+  ++uiVersion_;
+  ChildrenChanged(parent);
   if (go->activeInHierarchy()) Activate(go);
   return go;
 }
@@ -112,6 +114,8 @@ void Scene::Destroy(Object* target, float delay) {
   if (auto* go = dynamic_cast<GameObject*>(target)) {
     if (go->scene_ != this) return;
     if (delay <= 0) go->destroying_ = true;
+    ++uiVersion_;
+    ChildrenChanged(go->parent_);
   } else if (auto* c = dynamic_cast<Component*>(target)) {
     if (!c->gameObject_ || c->gameObject_->scene_ != this || dynamic_cast<Transform*>(c)) return;
   }
@@ -159,7 +163,40 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
 void Scene::Register(Component* c) {
   if (dynamic_cast<Transform*>(c)) return;
   c->registryIndex_ = components_.size();
+  c->serial_ = nextSerial_++;
+  c->kinds_ = c->RegistryKinds();
   components_.push_back(c);
+}
+
+namespace {
+constexpr uint32_t kUiKinds =
+    KindBit(ComponentKind::Canvas) | KindBit(ComponentKind::Graphic) | KindBit(ComponentKind::Mask);
+}  // namespace
+
+void Scene::JoinRegistries(Component* c) {
+  for (size_t k = 0; k < registries_.size(); ++k) {
+    if (!(c->kinds_ & (1u << k))) continue;
+    c->kindSlots_[k] = static_cast<uint32_t>(registries_[k].size());
+    registries_[k].push_back(c);
+  }
+  if (c->kinds_ & kUiKinds) ++uiVersion_;
+  if (c->kinds_ & KindBit(ComponentKind::Camera)) ++cameraVersion_;
+  if (onRegistryChanged) onRegistryChanged(c);
+}
+
+void Scene::LeaveRegistries(Component* c) {
+  for (size_t k = 0; k < registries_.size(); ++k) {
+    if (!(c->kinds_ & (1u << k))) continue;
+    auto& list = registries_[k];
+    uint32_t slot = c->kindSlots_[k];
+    if (slot >= list.size() || list[slot] != c) continue;
+    list[slot] = list.back();
+    list[slot]->kindSlots_[k] = slot;
+    list.pop_back();
+  }
+  if (c->kinds_ & kUiKinds) ++uiVersion_;
+  if (c->kinds_ & KindBit(ComponentKind::Camera)) ++cameraVersion_;
+  if (onRegistryChanged) onRegistryChanged(c);
 }
 
 void Scene::Unregister(Component* c) {
@@ -180,12 +217,14 @@ void Scene::Compact() {
 void Scene::EnableComponent(Component* c) {
   if (c->enableCalled_ || c->destroying_) return;
   c->enableCalled_ = true;
+  if (c->kinds_) JoinRegistries(c);
   c->OnEnable();
 }
 
 void Scene::DisableComponent(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
+  if (c->kinds_) LeaveRegistries(c);
   c->OnDisable();
 }
 
@@ -270,6 +309,7 @@ void Scene::CallDestroyCallbacks(GameObject* go) {
 
 void Scene::DestroyNow(GameObject* go) {
   Handle<GameObject> alive(go);
+  Handle<GameObject> parentHandle(go->parent_);
   go->MarkSubtreeDestroying();
   go->destroyCalled_ = true;
   if (go->activeInHierarchy()) Deactivate(go);
@@ -281,6 +321,7 @@ void Scene::DestroyNow(GameObject* go) {
   std::unique_ptr<GameObject> doomed = std::move(*it);
   list.erase(it);
   doomed.reset();
+  ChildrenChanged(parentHandle.Get());
 }
 
 // A component still switched on (one that arrived after its object was switched off, say)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,25 @@ class Scene {
   std::vector<T*> FindObjectsOfType() const;
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  // The active and enabled components of a kind, in no set order (see serial()). Kept
+  // current as components are enabled, disabled and destroyed; a pass that calls game
+  // code walks a snapshot of it.
+  const std::vector<Component*>& Registered(ComponentKind kind) const {
+    return registries_[static_cast<size_t>(kind)];
+  }
+  // Rises whenever what the canvases draw, or its order, may have changed: a canvas,
+  // graphic or mask switched on or off, an object moved in the hierarchy or given Destroy.
+  uint64_t uiVersion() const { return uiVersion_; }
+  void MarkUiChanged() { ++uiVersion_; }
+  // Rises whenever a camera is switched on or off or an object's tag changes.
+  uint64_t cameraVersion() const { return cameraVersion_; }
+  void MarkCamerasChanged() { ++cameraVersion_; }
+  // Where Camera::main() keeps what it found, with the camera version it found it at.
+  struct CachedCamera {
+    Handle<Component> camera;
+    uint64_t version = 0;
+  };
+  CachedCamera& mainCamera() { return mainCamera_; }
   // Every live component in registration order; entries may be null while a frame runs.
   const std::vector<Component*>& AllComponents() const { return components_; }
 
@@ -64,6 +84,13 @@ class Scene {
   // Hooks the engine systems use to learn about components that go inactive or away.
   std::function<void(Component*)> onComponentDeactivated;
   std::function<void(Component*)> onComponentDestroyed;
+  // Called when parent gained, lost, reordered or switched a child, or one was given Destroy.
+  std::function<void(GameObject*)> onChildrenChanged;
+  // Called when a component joined or left its registries.
+  std::function<void(Component*)> onRegistryChanged;
+  void ChildrenChanged(GameObject* parent) {
+    if (parent && onChildrenChanged) onChildrenChanged(parent);
+  }
 
  private:
   friend class GameObject;
@@ -77,6 +104,8 @@ class Scene {
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void EndComponent(Component* c);
+  void JoinRegistries(Component* c);
+  void LeaveRegistries(Component* c);
   void CallDestroyCallbacks(GameObject* go);
   void Compact();
   GameObject* FindByName(const GameObject* go, const std::string& name) const;
@@ -89,6 +118,11 @@ class Scene {
   };
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
+  std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> registries_;
+  uint64_t nextSerial_ = 1;
+  uint64_t uiVersion_ = 1;
+  uint64_t cameraVersion_ = 1;
+  CachedCamera mainCamera_;
   std::vector<PendingDestroy> pending_;
   double now_ = 0;
   bool needsCompact_ = false;

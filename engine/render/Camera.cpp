@@ -4,12 +4,20 @@
 
 namespace engine {
 
+// Found again only after a camera was switched on or off or a tag changed.
 Camera* Camera::main() {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  for (Camera* c : e->scene().FindObjectsOfType<Camera>())
-    if (c->gameObject()->tag() == "MainCamera") return c;
-  return nullptr;
+  Scene& scene = e->scene();
+  Scene::CachedCamera& cached = scene.mainCamera();
+  if (cached.version != scene.cameraVersion()) {
+    Camera* found = nullptr;
+    for (Component* c : scene.Registered(ComponentKind::Camera))
+      if (c->gameObject()->tag() == "MainCamera" && (!found || c->serial() < found->serial()))
+        found = static_cast<Camera*>(c);
+    cached = {Handle<Component>(found), scene.cameraVersion()};
+  }
+  return static_cast<Camera*>(cached.camera.Get());
 }
 
 int Camera::pixelWidth() const {

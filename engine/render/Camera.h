@@ -40,6 +40,7 @@ class Camera : public Component {
   Vector3 WorldToViewportPoint(Vector3 world) const;
 
   void Reflect(FieldVisitor& f) override;
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Camera); }
 };
 
 }  // namespace engine

@@ -59,7 +59,8 @@ struct CameraDrawList {
 };
 
 // Everything a backend draws for one frame: cameras in increasing depth on a logical
-// screen of screenWidth x screenHeight, sharing one list of items in creation order.
+// screen of screenWidth x screenHeight, sharing one list of items (in no set order; each
+// camera lists its own back to front).
 struct FrameDrawList {
   int screenWidth = 0;
   int screenHeight = 0;

@@ -35,25 +35,16 @@ void RenderSystem::BuildFrame(FrameDrawList& frame) {
   frame.items.clear();
   frame.cameras.clear();
   layers_.clear();
-  std::vector<Camera*> cameras;
-  const auto& all = engine_.scene().AllComponents();
-  for (size_t i = 0; i < all.size(); ++i) {
-    Component* c = all[i];
-    if (!c) continue;
-    // The type test is a look-up; the active test walks the parents, so it comes second.
-    if (Renderable* renderable = renderables_.Cast(c)) {
-      if (!c->isActiveAndEnabled()) continue;
-      DrawItem& item = frame.items.emplace_back();
-      if (!renderable->BuildDrawItem(*this, item)) {
-        frame.items.pop_back();
-        continue;
-      }
-      item.source = Handle<Component>(c);
-      item.creationOrder = i;
-      layers_.push_back(c->gameObject()->layer());
-    } else if (Camera* camera = cameras_.Cast(c); camera && c->isActiveAndEnabled()) {
-      cameras.push_back(camera);
+  Scene& scene = engine_.scene();
+  for (Component* c : scene.Registered(ComponentKind::Renderable)) {
+    DrawItem& item = frame.items.emplace_back();
+    if (!static_cast<Renderable*>(c)->BuildDrawItem(*this, item)) {
+      frame.items.pop_back();
+      continue;
     }
+    item.source = Handle<Component>(c);
+    item.creationOrder = c->serial();
+    layers_.push_back(c->gameObject()->layer());
   }
   order_.resize(frame.items.size());
   for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -62,10 +53,14 @@ void RenderSystem::BuildFrame(FrameDrawList& frame) {
     const DrawItem& y = frame.items[b];
     if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-    return a < b;
+    return x.creationOrder < y.creationOrder;
   });
 
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> cameras;
+  for (Component* c : scene.Registered(ComponentKind::Camera)) cameras.push_back(static_cast<Camera*>(c));
+  std::sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a->serial() < b->serial();
+  });
   for (Camera* cam : cameras) {
     CameraDrawList& view = frame.cameras.emplace_back();
     view.camera = Handle<Component>(cam);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeFilter.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -53,8 +52,6 @@ class RenderSystem {
   std::unique_ptr<Renderer> renderer_;
   std::vector<std::string> sortingLayers_;
   FrameDrawList last_;
-  TypeFilter<Renderable> renderables_;
-  TypeFilter<Camera> cameras_;
   // Per-frame scratch kept to reuse its storage.
   std::vector<int> layers_;
   std::vector<uint32_t> order_;

@@ -13,6 +13,7 @@ class Renderable : public Component {
  public:
   // Fills the picture, placement and sort keys; false when there is nothing to draw.
   virtual bool BuildDrawItem(const RenderSystem& renderSystem, DrawItem& item) const = 0;
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Renderable); }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasIndex.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -14,13 +15,6 @@ namespace engine {
 namespace {
 Canvas* CanvasAbove(const GameObject* go) {
   return go && go->parent() ? go->parent()->GetComponentInParent<Canvas>() : nullptr;
-}
-
-void CollectCanvases(const GameObject* go, std::vector<Canvas*>& out) {
-  if (!go->activeInHierarchy()) return;
-  for (Canvas* c : go->GetComponents<Canvas>())
-    if (c->isShown()) out.push_back(c);
-  for (int i = 0; i < go->childCount(); ++i) CollectCanvases(go->GetChild(i), out);
 }
 
 void CollectGraphics(const GameObject* go, const GameObject* root, std::vector<Graphic*>& out) {
@@ -70,13 +64,18 @@ std::vector<Canvas*> Canvas::CanvasesInDrawOrder() {
   std::vector<Canvas*> out;
   Engine* engine = Engine::Current();
   if (!engine) return out;
-  for (auto& root : engine->scene().roots()) CollectCanvases(root.get(), out);
+  for (const CanvasIndex::Entry& e : engine->canvases().Entries(engine->scene()))
+    if (e.canvas->isShown()) out.push_back(e.canvas);
   std::stable_sort(out.begin(), out.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
   return out;
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+  if (Engine* engine = Engine::Current(); engine && gameObject() && gameObject()->scene() == &engine->scene())
+    for (const CanvasIndex::Entry& e : engine->canvases().Entries(engine->scene()))
+      if (e.canvas == this) return e.drawn;
+  // A canvas that is switched off is not indexed; its objects are walked.
   std::vector<Graphic*> out;
   if (gameObject()) CollectGraphics(gameObject(), gameObject(), out);
   return out;

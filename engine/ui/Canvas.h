@@ -41,6 +41,7 @@ class Canvas : public Component {
   void Awake() override;
   void OnEnable() override { UpdateRootRect(); }
   void Reflect(FieldVisitor& f) override { f("sortingOrder", sortingOrder_); }
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Canvas); }
 
  private:
   int sortingOrder_ = 0;

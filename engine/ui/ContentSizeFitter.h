@@ -16,6 +16,7 @@ class ContentSizeFitter : public Component {
 
   void SetLayout(int axis);
   void Reflect(FieldVisitor& f) override;
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Layout); }
 };
 
 }  // namespace engine

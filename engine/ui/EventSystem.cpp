@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasIndex.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,26 +16,6 @@ struct Hit {
   RaycastResult result;
   int order;
 };
-
-// Walks the active hierarchy depth first, noting every raycast target under the point
-// on a canvas that is enabled all the way up.
-void CollectHits(GameObject* go, Canvas* canvas, bool canvasOn, Vector2 point, int& order, std::vector<Hit>& out) {
-  if (!go->activeSelf()) return;
-  if (auto* c = go->GetComponent<Canvas>()) {
-    canvas = c;
-    canvasOn = canvasOn && c->enabled();
-  }
-  if (canvas && canvasOn) {
-    for (auto& comp : go->components()) {
-      auto* g = dynamic_cast<Graphic*>(comp.get());
-      if (g && g->enabled() && g->raycastTarget() && g->Raycast(point)) {
-        out.push_back({{go, point, canvas->sortingOrder()}, order++});
-        break;
-      }
-    }
-  }
-  for (int i = 0; i < go->childCount(); ++i) CollectHits(go->GetChild(i), canvas, canvasOn, point, order, out);
-}
 
 template <class... I>
 bool HandlesAny(const Component* c) {
@@ -80,8 +61,16 @@ bool EventSystem::IsPointerOver(int fingerId) const { return fingerId == 0 && ov
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<Hit> hits;
-  int order = 0;
-  for (auto& root : engine_.scene().roots()) CollectHits(root.get(), nullptr, true, screenPoint, order, hits);
+  for (const CanvasIndex::Entry& entry : engine_.canvases().Entries(engine_.scene())) {
+    if (!entry.canvas->isShown()) continue;
+    const GameObject* last = nullptr;  // one hit per object: its first graphic that takes it
+    for (const CanvasIndex::Target& t : entry.raycast) {
+      GameObject* go = t.graphic->gameObject();
+      if (go == last || !t.graphic->raycastTarget() || !t.graphic->Raycast(screenPoint)) continue;
+      hits.push_back({{go, screenPoint, entry.canvas->sortingOrder()}, t.rank});
+      last = go;
+    }
+  }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
     return a.order > b.order;

@@ -32,6 +32,7 @@ class Graphic : public Component {
   bool GetClipRect(Rect& out) const;
 
   void Reflect(FieldVisitor& f) override;
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Graphic); }
 
  protected:
   Color color_ = Color::white();

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFields.h"
 
 namespace engine {
+
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+  if (s == sprite_) return;
+  sprite_ = std::move(s);
+  LayoutRebuilder::MarkObject(gameObject());  // layouts read the sprite's size
+}
 
 namespace {
 std::vector<Vector2> Corners(const Rect& r) {

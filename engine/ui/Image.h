@@ -18,7 +18,7 @@ class Image : public Graphic {
   enum class FillMethod { Horizontal, Radial360 };
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+  void SetSprite(std::shared_ptr<Sprite> s);
   Type type() const { return type_; }
   void SetType(Type t) { type_ = t; }
   FillMethod fillMethod() const { return fillMethod_; }

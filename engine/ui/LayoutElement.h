@@ -18,6 +18,8 @@ class LayoutElement : public Component {
   float flexibleWidth = -1;
   float flexibleHeight = -1;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Reflect(FieldVisitor& f) override {
     f("ignoreLayout", ignoreLayout);
     f("minWidth", minWidth);

@@ -31,6 +31,7 @@ class LayoutGroup : public Component {
   virtual void SetLayout(int axis) = 0;
 
   void Reflect(FieldVisitor& f) override;
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Layout); }
 
  protected:
   RectTransform* rect() const;

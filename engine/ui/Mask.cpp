@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 }  // namespace
+
+void Mask::SetShowMaskGraphic(bool on) {
+  if (showMaskGraphic_ == on) return;
+  showMaskGraphic_ = on;
+  if (gameObject() && gameObject()->scene()) gameObject()->scene()->MarkUiChanged();
+}
 
 bool Mask::ClipRect(const GameObject* go, Rect& out) {
   bool any = false;

@@ -14,7 +14,7 @@ class Mask : public Component {
 
  public:
   bool showMaskGraphic() const { return showMaskGraphic_; }
-  void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
+  void SetShowMaskGraphic(bool on);
 
   // The intersection of the world rects of the enabled masks on go and above it; false
   // when no mask applies. An empty intersection has zero width or height.
@@ -23,6 +23,7 @@ class Mask : public Component {
   static bool PassesClip(const GameObject* go, Vector2 screenPoint);
 
   void Reflect(FieldVisitor& f) override { f("showMaskGraphic", showMaskGraphic_); }
+  uint32_t RegistryKinds() const override { return KindBit(ComponentKind::Mask); }
 
  private:
   bool showMaskGraphic_ = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutRebuilder.h"
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,20 @@ Vector2 RectTransform::AnchorReference() const {
   Rect r = p->rect();
   Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
   return {r.x + r.width * a.x, r.y + r.height * a.y};
+}
+
+void RectTransform::Resize(Vector2& field, Vector2 v) {
+  if (field == v) return;
+  field = v;
+  MarkChanged();
+  LayoutRebuilder::MarkSubtree(gameObject());
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  if (v == anchoredPosition_) return;
+  anchoredPosition_ = v;
+  MarkChanged();
+  LayoutRebuilder::MarkPlacement(gameObject());
 }
 
 void RectTransform::RefreshDerived() const {
@@ -59,6 +75,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
   anchoredPosition_ = anchored;
   localPosition_.z = p.z;
   MarkChanged();
+  LayoutRebuilder::MarkPlacement(gameObject());
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -78,6 +95,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   float pivot = At(pivot_, a);
   At(anchoredPosition_, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
   MarkChanged();
+  LayoutRebuilder::MarkSubtree(gameObject());
 }
 
 void RectTransform::Reflect(FieldVisitor& f) {

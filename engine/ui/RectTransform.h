@@ -15,15 +15,15 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal, Vertical };
 
   Vector2 anchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+  void SetAnchorMin(Vector2 v) { Resize(anchorMin_, v); }
   Vector2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
+  void SetAnchorMax(Vector2 v) { Resize(anchorMax_, v); }
   Vector2 anchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 v) { Change(anchoredPosition_, v); }
+  void SetAnchoredPosition(Vector2 v);
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
+  void SetSizeDelta(Vector2 v) { Resize(sizeDelta_, v); }
   Vector2 pivot() const { return pivot_; }
-  void SetPivot(Vector2 v) { Change(pivot_, v); }
+  void SetPivot(Vector2 v) { Resize(pivot_, v); }
 
   // The rectangle in local units, relative to the pivot.
   Rect rect() const;
@@ -44,11 +44,8 @@ class RectTransform : public Transform {
   void Reflect(FieldVisitor& f) override;
 
  private:
-  void Change(Vector2& field, Vector2 v) {
-    if (field == v) return;
-    field = v;
-    MarkChanged();
-  }
+  // Sets a field that changes the rect's size or its children's placement.
+  void Resize(Vector2& field, Vector2 v);
   void RefreshDerived() const override;
   Vector2 ParentSize() const;
   // The point of the parent's local space the anchors and pivot resolve to.

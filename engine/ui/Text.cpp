@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFields.h"
 
 namespace engine {
+
+void Text::MarkLayout() { LayoutRebuilder::MarkObject(gameObject()); }
 
 std::vector<TextRun> Text::runs() const {
   if (supportRichText_) return RichText::Parse(text_, color_, fontSize_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/TextAnchor.h"
@@ -20,19 +21,21 @@ class Text : public Graphic {
   enum class VerticalWrapMode { Truncate, Overflow };
 
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  void SetText(std::string t) {
+    if (t != text_) Resized(text_, std::move(t));
+  }
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+  void SetFontSize(int size) { Resized(fontSize_, size > 0 ? size : 1); }
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float s) { lineSpacing_ = s; }
+  void SetLineSpacing(float s) { Resized(lineSpacing_, s); }
   bool supportRichText() const { return supportRichText_; }
-  void SetSupportRichText(bool on) { supportRichText_ = on; }
+  void SetSupportRichText(bool on) { Resized(supportRichText_, on); }
   HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
-  void SetHorizontalOverflow(HorizontalWrapMode m) { horizontalOverflow_ = m; }
+  void SetHorizontalOverflow(HorizontalWrapMode m) { Resized(horizontalOverflow_, m); }
   VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
-  void SetVerticalOverflow(VerticalWrapMode m) { verticalOverflow_ = m; }
+  void SetVerticalOverflow(VerticalWrapMode m) { Resized(verticalOverflow_, m); }
 
   // The runs to draw, in this text's colour and size where no tag says otherwise.
   std::vector<TextRun> runs() const;
@@ -47,6 +50,15 @@ class Text : public Graphic {
   void Reflect(FieldVisitor& f) override;
 
  private:
+  // Sets a field the text's size depends on; layouts that measure it run again.
+  template <class T, class V>
+  void Resized(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    MarkLayout();
+  }
+  void MarkLayout();
+
   std::string text_;
   int fontSize_ = 14;
   TextAnchor alignment_ = TextAnchor::UpperLeft;

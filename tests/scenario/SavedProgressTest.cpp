@@ -84,6 +84,7 @@ TEST_F(SavedProgressTest, ALearnedSkillAndTheWordTotalsSurviveEveryRestart) {
     EXPECT_EQ(SkillsUnderContainer(), 1u);
     EXPECT_EQ(player().maxHealth(), baseMaxHealth + 100);
     EXPECT_FALSE(engine::Log::CapturedContains("no skill template"));
+    EXPECT_FALSE(engine::Log::CapturedContains("has no data source"));
     ExpectTotalsMatchTheTable();
     // A save after the load keeps the skill in the file.
     ASSERT_TRUE(persist().SaveCompletePlayerData());

@@ -29,12 +29,14 @@ std::string Dump(const Report& report) {
 TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
   Report build;
   ASSERT_TRUE(RunBuild(Options(out_), build));
-  for (const std::string table : {"MEDIUM", "MASTER"})
-    Write(content_ + "/words/" + table + ".tsv", "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\n"
-                                                 "cat\t/kæt/\tn. 猫\tA cat sleeps.\t一只猫在睡觉。\n"
+  const std::string header = "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\n";
+  Write(content_ + "/words/MEDIUM.tsv", header + "cow\t/kaʊ/\tn. 奶牛\tCows eat grass.\t奶牛吃草。\n"
                                                  "bee\t/biː/\tn. 蜜蜂\tBees make honey.\t蜜蜂酿蜜。\n"
                                                  "ant\t/ænt/\tn. 蚂蚁\tAn ant is small.\t蚂蚁很小。\n");
-  ASSERT_TRUE(RunBuild(Options(out_), build));
+  Write(content_ + "/words/MASTER.tsv", header + "owl\t/aʊl/\tn. 猫头鹰\tAn owl hoots.\t一只猫头鹰在叫。\n"
+                                                 "elk\t/elk/\tn. 麋鹿\tThe elk ran away.\t麋鹿跑开了。\n"
+                                                 "yak\t/jæk/\tn. 牦牛\tA yak is big.\t牦牛很大。\n");
+  ASSERT_TRUE(RunBuild(Options(out_), build)) << Dump(build);
 
   Report fixture;
   EXPECT_TRUE(RunValidate(out_, fixture, kFixtureRules)) << Dump(fixture);
@@ -46,6 +48,20 @@ TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
   EXPECT_FALSE(RunValidate(out_, shipped));
   EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: SIMPLE: 3 rows; at least " + std::to_string(kShippedMinimumRows) + " needed"));
   EXPECT_TRUE(shipped.Contains("Data/MyGameDB.db: MASTER: 0 words of 8 letters; at least 20 needed"));
+}
+
+TEST_F(ValidatorTest, AWordInTwoListsFailsTheBuildAndTheValidation) {
+  Write(content_ + "/words/MEDIUM.tsv", "spell\tphoneticSymbol\texplaination\tsentenceEN\tsentenceCH\n"
+                                        "cow\t/kaʊ/\tn. 奶牛\tCows eat grass.\t奶牛吃草。\n"
+                                        "dog\t/dɒɡ/\tn. 狗\tThe dog ran home.\t狗跑回了家。\n");
+  Report build;
+  EXPECT_FALSE(RunBuild(Options(out_), build));
+  EXPECT_TRUE(build.Contains(content_ + "/words: MEDIUM line 3: spell \"dog\" is also in SIMPLE line 3")) << Dump(build);
+
+  Report report;
+  EXPECT_FALSE(RunValidate(out_, report, WordRules{0, 0, 3, 3}));
+  EXPECT_TRUE(report.Contains("Data/MyGameDB.db: MEDIUM/2: spell \"dog\" is also in SIMPLE/2")) << Dump(report);
+  EXPECT_EQ(report.ErrorCount(), 1) << Dump(report);
 }
 
 TEST_F(ValidatorTest, NoWordListsIsOnlyAWarningButAnUnreadableDatabaseIsAnError) {

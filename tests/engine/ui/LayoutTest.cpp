@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -168,6 +170,71 @@ TEST_F(LayoutTest, HugePaddingAddsUpWithoutOverflow) {
   panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
   EXPECT_FLOAT_EQ(panel->rect().height, 2 * static_cast<float>(INT_MAX));
+}
+
+// Counts its passes (one width pass each).
+class CountingGroup : public VerticalLayoutGroup {
+  ENGINE_COMPONENT(CountingGroup)
+ public:
+  int passes = 0;
+  void SetLayout(int axis) override {
+    if (axis == 0) ++passes;
+    VerticalLayoutGroup::SetLayout(axis);
+  }
+};
+
+// Layout runs again only where something changed, and then takes the change in.
+TEST_F(LayoutTest, LayoutRerunsOnlyWhereSomethingChanged) {
+  auto* group = panel->gameObject()->AddComponent<CountingGroup>();
+  group->childForceExpandHeight = false;
+  LayoutElement* first = MakeElement("First", 100);
+  LayoutElement* second = MakeElement("Second", 100);
+  Text* label = MakeRect("Label", panel->gameObject(), {10, 10})->gameObject()->AddComponent<Text>();
+  label->SetFontSize(20);
+  GameObject* hidden = MakeElement("Hidden", 50)->gameObject();
+  hidden->SetActive(false);
+  RectTransform* other = MakeRect("Other", canvas->gameObject(), {400, 400});
+  auto* untouched = other->gameObject()->AddComponent<CountingGroup>();
+  MakeRect("OtherChild", other->gameObject(), {10, 10});
+  Step();
+  ASSERT_EQ(group->passes, 1);
+  ASSERT_EQ(untouched->passes, 1);
+  Step(1.0 / 30, 3);
+  EXPECT_EQ(group->passes, 1) << "nothing changed";
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a text changed", [&] { label->SetText("grown"); }},
+      {"a child switched on", [&] { hidden->SetActive(true); }},
+      {"a child switched off", [&] { hidden->SetActive(false); }},
+      {"a child added", [&] { MakeElement("Added", 10); }},
+      {"children reordered", [&] { second->gameObject()->transform()->SetAsFirstSibling(); }},
+      {"a child given Destroy", [&] { Destroy(Find("Canvas/Panel/Added")); }},
+      {"an element switched off", [&] { first->SetEnabled(false); }},
+      {"the group's rect resized", [&] { panel->SetSizeDelta({400, 900}); }},
+      {"a child moved by hand", [&] { first->transform()->SetLocalPosition({5, 5, 0}); }},
+      {"a field changed and marked", [&] {
+         group->spacing = 7;
+         LayoutRebuilder::MarkLayoutForRebuild(panel);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int before = group->passes;
+    c.change();
+    Step();
+    EXPECT_EQ(group->passes, before + 1);
+    Step();
+    EXPECT_EQ(group->passes, before + 1);
+  }
+  EXPECT_EQ(untouched->passes, 1);
+  // The changes took effect: the second element is first at the top of the shorter panel
+  // (y 510..1410); the first, its element off, takes no height; 7 apart each.
+  EXPECT_EQ(WorldRect(second).y, 1410 - 100);
+  EXPECT_EQ(WorldRect(label).y, 1410 - 100 - 7 - 0 - 7 - label->preferredHeight());
 }
 
 }  // namespace
