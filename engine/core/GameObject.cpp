@@ -44,7 +44,7 @@ void GameObject::SetActive(bool active) {
     scene_->Deactivate(this);
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+ChildList& GameObject::Siblings() const {
   return parent_ ? parent_->children_ : scene_->roots_;
 }
 
@@ -61,11 +61,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Vector3 worldScale = t->lossyScale();
   bool was = activeInHierarchy();
 
-  auto& from = Siblings();
-  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
-  if (it == from.end()) return;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  from.erase(it);
+  ChildList& from = Siblings();
+  int index = from.IndexOf(this);
+  if (index < 0) return;
+  std::unique_ptr<GameObject> self = from.Take(static_cast<size_t>(index));
   Handle<GameObject> oldParent(parent_);
   parent_ = parent;
   Siblings().push_back(std::move(self));
@@ -124,21 +123,16 @@ GameObject* GameObject::FindChild(const std::string& path) const {
 
 int GameObject::GetSiblingIndex() const {
   if (!parent_ && !scene_) return 0;
-  auto& list = Siblings();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
-  return 0;
+  return std::max(0, Siblings().IndexOf(this));
 }
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_ && !scene_) return;
-  auto& list = Siblings();
-  int from = GetSiblingIndex();
+  ChildList& list = Siblings();
+  int from = list.IndexOf(this);
   int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-  if (from == to) return;
-  auto self = std::move(list[from]);
-  list.erase(list.begin() + from);
-  list.insert(list.begin() + to, std::move(self));
+  if (from < 0 || from == to) return;
+  list.Insert(static_cast<size_t>(to), list.Take(static_cast<size_t>(from)));
   if (scene_) {
     scene_->MarkUiChanged();
     scene_->ChildrenChanged(parent_);

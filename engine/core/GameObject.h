@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -59,8 +60,9 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   friend class Transform;
+  friend class ChildList;
   Component* AttachComponent(std::unique_ptr<Component> component);
-  std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  ChildList& Siblings() const;
   // Marks this object and everything under it as on its way out.
   void MarkSubtreeDestroying();
   // Recomputes the cached active-in-hierarchy flag here and below.
@@ -75,7 +77,8 @@ class GameObject final : public Object {
   bool destroyCalled_ = false;  // OnDestroy of its components has begun
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  ChildList children_;
+  size_t childSlot_ = 0;  // where it sits in its parent's (or the scene's) list
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -139,7 +139,7 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
   // A path takes the first active object of each name on the way down.
   size_t start = 0;
   while (start < nameOrPath.size() && nameOrPath[start] == '/') ++start;
-  const std::vector<std::unique_ptr<GameObject>>* level = &roots_;
+  const ChildList* level = &roots_;
   GameObject* current = nullptr;
   while (start <= nameOrPath.size()) {
     size_t slash = nameOrPath.find('/', start);
@@ -315,12 +315,10 @@ void Scene::DestroyNow(GameObject* go) {
   if (go->activeInHierarchy()) Deactivate(go);
   CallDestroyCallbacks(go);
   if (!alive) return;
-  auto& list = go->Siblings();
-  auto it = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
-  if (it == list.end()) return;
-  std::unique_ptr<GameObject> doomed = std::move(*it);
-  list.erase(it);
-  doomed.reset();
+  ChildList& list = go->Siblings();
+  int index = list.IndexOf(go);
+  if (index < 0) return;
+  list.Take(static_cast<size_t>(index)).reset();
   ChildrenChanged(parentHandle.Get());
 }
 

@@ -50,7 +50,7 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const ChildList& roots() const { return roots_; }
   // The active and enabled components of a kind, in no set order (see serial()). Kept
   // current as components are enabled, disabled and destroyed; a pass that calls game
   // code walks a snapshot of it.
@@ -116,7 +116,7 @@ class Scene {
     double requestTime;
     float delay;
   };
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  ChildList roots_;
   std::vector<Component*> components_;
   std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> registries_;
   uint64_t nextSerial_ = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,56 @@ TEST_F(SceneTest, ReparentingKeepsWorldPlacementAndSiblingOrder) {
   EXPECT_EQ(c->GetSiblingIndex(), 1);
   c->SetParent(c);  // a cycle is refused
   EXPECT_EQ(c->parent(), p);
+}
+
+// Children taken from the front, the back and the middle, put back and reordered, keep
+// the order and indices of a plain list.
+TEST_F(SceneTest, SiblingOrderHoldsThroughMovesAtEitherEnd) {
+  std::mt19937 rng(3);
+  GameObject* parent = Make("Parent");
+  GameObject* elsewhere = Make("Elsewhere");
+  std::vector<GameObject*> model;
+  for (int i = 0; i < 60; ++i) model.push_back(Make("C" + std::to_string(i), parent));
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE(step);
+    switch (rng() % 4) {
+      case 0:
+        if (!model.empty()) {  // out from the front, the back or anywhere
+          size_t at = rng() % 3 == 0 ? 0 : rng() % 3 == 0 ? model.size() - 1 : rng() % model.size();
+          model[at]->SetParent(elsewhere);
+          model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        break;
+      case 1:
+        if (elsewhere->childCount() > 0) {
+          GameObject* back = elsewhere->GetChild(0);
+          back->SetParent(parent);
+          model.push_back(back);
+        }
+        break;
+      case 2:
+        if (!model.empty()) {
+          size_t from = rng() % model.size(), to = rng() % model.size();
+          GameObject* moved = model[from];
+          moved->SetSiblingIndex(static_cast<int>(to));
+          model.erase(model.begin() + static_cast<std::ptrdiff_t>(from));
+          model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), moved);
+        }
+        break;
+      default:
+        model.push_back(Make("New", parent));
+        break;
+    }
+    ASSERT_EQ(parent->childCount(), static_cast<int>(model.size()));
+    for (size_t i = 0; i < model.size(); ++i) {
+      ASSERT_EQ(parent->GetChild(static_cast<int>(i)), model[i]);
+      ASSERT_EQ(model[i]->GetSiblingIndex(), static_cast<int>(i));
+    }
+  }
+  // Destroying every child, first to last, leaves the parent empty.
+  for (GameObject* child : model) Destroy(child);
+  Step();
+  EXPECT_EQ(parent->childCount(), 0);
 }
 
 }  // namespace
