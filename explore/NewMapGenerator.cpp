@@ -69,7 +69,8 @@ bool NewMapGenerator::SetUpMap(MapSetUpFrom from) {
     engine::Log::Error("NewMapGenerator: no catalogue or player; the floor is not built");
     return false;
   }
-  data->LoadGameLevelDatas();
+  // The monster ids are drawn from a copy, so the cached level content stays whole and is
+  // not read again for every floor.
   const VyrGameLevelData* level = LevelData();
   monsterIdsLeft_ = level ? level->monsterIds : std::vector<int>{};
   Reset();

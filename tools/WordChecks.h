@@ -8,7 +8,7 @@
 namespace Quillmere::tools {
 
 // Rows every shipped word table holds at least.
-inline constexpr int kShippedMinimumRows = 800;
+inline constexpr int kShippedMinimumRows = 3000;
 
 // The rules every shipped word table meets. Tests check small tables with other minimums.
 struct WordRules {

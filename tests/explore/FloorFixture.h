@@ -44,6 +44,11 @@ class FloorTest : public ScenarioTest {
     Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
     return em ? em->newMapGenerator.Get() : nullptr;
   }
+  // The placed map events of a kind.
+  template <class Kind>
+  int EventsOf() {
+    return static_cast<int>(Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Kind>().size());
+  }
   // Warnings and errors logged, but the skill templates' package, which the data set
   // does not ship before the fights are built.
   static std::vector<std::string> ErrorsLogged() {

@@ -4,6 +4,8 @@
 #include "battle/BattlePlayerController.h"
 #include "engine/render/Camera.h"
 #include "explore/Exit.h"
+#include "explore/GoldPack.h"
+#include "explore/PickableItem.h"
 #include "explore/MapMonster.h"
 #include "explore/MapNPC.h"
 #include "explore/SavePoint.h"
@@ -129,26 +131,18 @@ TEST_F(FloorTest, RecordsLeaveOutWhatIsUsedUpForTheRunOrTheVisit) {
   ASSERT_FALSE(goldPacks.empty());
   ASSERT_NE(Enter(0, file), nullptr);
   auto* data = GameManager::Instance()->gameDataCenter.get();
-  auto count = [&](const char* kind) {
-    int n = 0;
-    for (int i = 0; i < Gen()->mapEventsContainer->gameObject()->childCount(); ++i)
-      if (Gen()->mapEventsContainer->gameObject()->GetChild(i)->GetComponent<engine::Component>() &&
-          std::string(Gen()->mapEventsContainer->gameObject()->GetChild(i)->components().back()->TypeName()) == kind)
-        ++n;
-    return n;
-  };
-  const int itemsBefore = count("PickableItem"), goldBefore = count("GoldPack");
+  const int itemsBefore = EventsOf<PickableItem>(), goldBefore = EventsOf<GoldPack>();
   EXPECT_EQ(itemsBefore, int(items.size()));
   // P: the run's record of this map index; V: this visit's record.
   MapEventsRecord::AddEventTriggeredRecord(data->mapEventsRecords(), file, items[0].position);
   data->currentMapEventsRecord()->AddEventTriggeredRecord(file, goldPacks[0].position);
   ASSERT_NE(Enter(0, file), nullptr);
-  EXPECT_EQ(count("PickableItem"), itemsBefore - 1);
-  EXPECT_EQ(count("GoldPack"), goldBefore - 1);
+  EXPECT_EQ(EventsOf<PickableItem>(), itemsBefore - 1);
+  EXPECT_EQ(EventsOf<GoldPack>(), goldBefore - 1);
   // The same file on another map index slot is another floor's record: nothing is left out.
   MapEventsRecord::AddEventTriggeredRecord(data->mapEventsRecords(), file + 1, items[1 % items.size()].position);
   ASSERT_NE(Enter(0, file), nullptr);
-  EXPECT_EQ(count("PickableItem"), itemsBefore - 1);
+  EXPECT_EQ(EventsOf<PickableItem>(), itemsBefore - 1);
 }
 
 TEST_F(FloorTest, AMiniMapRecordOfAnotherMapIndexIsNotApplied) {
