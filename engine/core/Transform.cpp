@@ -94,6 +94,16 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return {origin.x + v.x, origin.y + v.y, origin.z + local.z * scale.z};
 }
 
+void Transform::TransformPoints(Vector2* points, size_t count) const {
+  Refresh();
+  const Vector3 scale = cache_.scale, origin = cache_.position;
+  const float degrees = cache_.rotation;
+  for (size_t i = 0; i < count; ++i) {
+    Vector2 v = math::Rotate({points[i].x * scale.x, points[i].y * scale.y}, degrees);
+    points[i] = {origin.x + v.x, origin.y + v.y};
+  }
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 origin = position();
   Vector3 scale = lossyScale();

@@ -29,6 +29,8 @@ class Transform : public Component {
   Vector3 lossyScale() const;
 
   Vector3 TransformPoint(Vector3 local) const;
+  // TransformPoint for many points of the plane at once, in place.
+  void TransformPoints(Vector2* points, size_t count) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
   Transform* parent() const;

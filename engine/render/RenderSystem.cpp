@@ -46,15 +46,19 @@ void RenderSystem::BuildFrame(FrameDrawList& frame) {
     item.creationOrder = c->serial();
     layers_.push_back(c->gameObject()->layer());
   }
-  order_.resize(frame.items.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+  auto backToFront = [&](uint32_t a, uint32_t b) {
     const DrawItem& x = frame.items[a];
     const DrawItem& y = frame.items[b];
     if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
     return x.creationOrder < y.creationOrder;
-  });
+  };
+  // Last frame's order usually still holds; it is checked in one pass before sorting.
+  if (order_.size() != frame.items.size()) {
+    order_.resize(frame.items.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  }
+  if (!std::is_sorted(order_.begin(), order_.end(), backToFront)) std::sort(order_.begin(), order_.end(), backToFront);
 
   std::vector<Camera*> cameras;
   for (Component* c : scene.Registered(ComponentKind::Camera)) cameras.push_back(static_cast<Camera*>(c));

@@ -34,7 +34,7 @@ std::array<Vector2, 4> SpriteRenderer::WorldQuad(const Transform& t, const Sprit
     return {p, p, p, p};
   }
   auto quad = LocalQuad(*s, flipX, flipY, offset);
-  for (auto& p : quad) p = t.TransformPoint(p);
+  t.TransformPoints(quad.data(), quad.size());
   return quad;
 }
 
