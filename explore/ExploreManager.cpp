@@ -2,11 +2,16 @@
 
 #include "battle/BattleMonsterController.h"
 #include "battle/BattlePlayerController.h"
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "explore/MapMonster.h"
 #include "explore/MapNPC.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
 #include "foundation/Rounding.h"
 #include "model/Item.h"
@@ -58,12 +63,16 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
   exploreSceneReady = false;
   FindPlayerAndHud();
   if (GameManager* gm = GameManager::Instance(); gm && gm->gameDataCenter) gm->gameDataCenter->InitExplorePrepareGameData();
+  Player* player = Player::mainPlayer();
+  const bool isFinalLevel = player && player->currentLevelIndex == CommonData::maxLevelIndex;
   DisableExploreInteractivity();
   if (!newMapGenerator || !newMapGenerator->SetUpMap(from)) {
-    engine::Log::Error("ExploreManager: the floor could not be built");
+    engine::Log::Error("ExploreManager: the floor " + std::to_string(player ? player->currentLevelIndex : -1) +
+                       " could not be built");
+    ReturnHomeAfterBrokenFloor();
     return;
   }
-  Player* player = Player::mainPlayer();
+  floorWordList.clear();
   if (player) {
     player->ClearCollectedCharacters();
     if (battlePlayerCtr) {
@@ -71,10 +80,40 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
       player->saveTowards = battlePlayerCtr->towards;
     }
   }
+  SaveDataInExplore(nullptr, false);
   if (expUICtr) expUICtr->SetUpExploreCanvas();
   if (battlePlayerCtr) battlePlayerCtr->InitBattlePlayer();
-  EnableExploreInteractivity();
+  if (isFinalLevel && expUICtr) expUICtr->HideUpAndBottomUIs();
   exploreSceneReady = true;
+}
+
+// Only the first touch counts, in the frame it began, and never one over an interface
+// control or while a mask covers the map.
+void ExploreManager::Update() {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || e->input().touchCount() == 0) return;
+  const engine::Touch touch = e->input().GetTouch(0);
+  if (touch.phase != engine::TouchPhase::Began) return;
+  if (engine::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
+  if (expUICtr && ((expUICtr->exploreMask && expUICtr->exploreMask->activeSelf()) ||
+                   (expUICtr->fullMask && expUICtr->fullMask->activeSelf())))
+    return;
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  UserClickAt(camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}));
+}
+
+// A tap maps to the nearest cell centre: floor(x + 0.5), so -0.4 is cell 0 and -0.6 off the map.
+void ExploreManager::UserClickAt(engine::Vector3 clickPos) {
+  if (!newMapGenerator) return;
+  const int x = static_cast<int>(std::floor(clickPos.x + 0.5f));
+  const int y = static_cast<int>(std::floor(clickPos.y + 0.5f));
+  if (!newMapGenerator->IsInMap(x, y)) return;
+  const engine::Vector3 cell{static_cast<float>(x), static_cast<float>(y), 0};
+  bool walkable = false;
+  if (newMapGenerator->mapWalkableInfoArray[x][y] != -1 && battlePlayerCtr)
+    walkable = battlePlayerCtr->MoveToPosition(cell, newMapGenerator->mapWalkableInfoArray);
+  newMapGenerator->PlayDestinationAnim(cell, walkable);
 }
 
 void ExploreManager::EnableExploreInteractivity() {
@@ -122,53 +161,18 @@ void ExploreManager::MapWalkableEventsStopActionImmidiately() {
   ForEachWalker(newMapGenerator.Get(), [](MapWalkableEvent* w) { w->StopMoveImmidiately(); });
 }
 
-void ExploreManager::EnterFight(engine::Transform* monsterTrans) {
-  DisableAllInteractivity();
-  MapWalkableEventsStopActionImmidiately();
-  battleMonsterCtr = monsterTrans ? monsterTrans->GetComponent<BattleMonsterController>() : nullptr;
-  if (!battleMonsterCtr) {
-    engine::Log::Warning("ExploreManager: a fight was asked for without a monster");
-    ReleasePlayerFromFight();
-    return;
-  }
-  battleMonsterCtr->InitMonster(monsterTrans);
-  if (battlePlayerCtr) {
-    battlePlayerCtr->SetEnemy(battleMonsterCtr.Get());
-    battleMonsterCtr->SetEnemy(battlePlayerCtr.Get());
-  }
-  engine::Log::Info("ExploreManager: a fight begins with " + monsterTrans->gameObject()->name());
-}
-
-void ExploreManager::ReleasePlayerFromFight() {
-  EnableExploreInteractivity();
-  if (!battlePlayerCtr) return;
-  battlePlayerCtr->isInFight = false;
-  battlePlayerCtr->isInEvent = false;
-  if (battlePlayerCtr->boxCollider) battlePlayerCtr->boxCollider->SetEnabled(true);
-  battlePlayerCtr->enemy = nullptr;
-}
-
-// The win step comes with the fights; until then the defeated walker frees its cells and
-// leaves the floor's list, and the player is released.
-void ExploreManager::BattlePlayerWin(const std::vector<engine::Transform*>& monsterTransArray) {
-  if (monsterTransArray.empty() || !monsterTransArray[0]) return;
-  engine::Log::Info("ExploreManager: the player won the fight against " + monsterTransArray[0]->gameObject()->name());
-  if (auto* walker = monsterTransArray[0]->GetComponent<MapWalkableEvent>()) walker->RefreshWalkableInfoWhenQuit(true);
-  if (auto* monster = monsterTransArray[0]->GetComponent<MapMonster>(); monster && newMapGenerator)
-    std::erase_if(newMapGenerator->allMonstersInMap,
-                  [monster](const engine::Handle<MapMonster>& m) { return !m || m.Get() == monster; });
-  ReleasePlayerFromFight();
-  MapWalkableEventsStartAction();
-}
-
-// The loss step and the revive query come with the fights; until then the player is released.
-void ExploreManager::BattlePlayerLose() {
-  engine::Log::Info("ExploreManager: the player lost the fight");
-  ReleasePlayerFromFight();
-}
-
 void ExploreManager::ObtainReward(const std::shared_ptr<Item>& reward) {
   if (Player* player = Player::mainPlayer(); player && reward) player->AddItem(reward, -1);
+}
+
+void ExploreManager::EnterLastLevel() {
+  if (expUICtr) expUICtr->SetUpSingleTextTintHUD("这里好像已经被封印了...");
+}
+
+void ExploreManager::ResetMapWalkableInfo(engine::Vector3 position, int walkaleInfo) {
+  if (!newMapGenerator) return;
+  const int x = static_cast<int>(position.x), y = static_cast<int>(position.y);
+  if (newMapGenerator->IsInMap(x, y)) newMapGenerator->mapWalkableInfoArray[x][y] = walkaleInfo;
 }
 
 void ExploreManager::Reflect(engine::FieldVisitor& f) {
