@@ -84,6 +84,9 @@ std::shared_ptr<Equipment> EquipmentOfGrade(GameDataCenter& data, int grade) {
                                   [](const EquipmentModel& m) { return m.equipmentGrade; });
 }
 
+// The equipment table has no grade 10: it drops grade 9 instead.
+int TenBecomesNine(int grade) { return grade == 10 ? 9 : grade; }
+
 }  // namespace
 
 std::shared_ptr<Item> MapMonster::GenerateRewardItem() {
@@ -97,7 +100,7 @@ std::shared_ptr<Item> MapMonster::GenerateRewardItem() {
     if (!hasReward) return nullptr;
     const int g = floor / 5;
     if (monster->monsterId % 2 != 0) {
-      std::shared_ptr<Equipment> gold = EquipmentOfGrade(data, std::min(g + 2, 9));
+      std::shared_ptr<Equipment> gold = EquipmentOfGrade(data, TenBecomesNine(g + 2));
       if (gold) gold->SetToGoldQuality();
       return gold;
     }
@@ -111,7 +114,7 @@ std::shared_ptr<Item> MapMonster::GenerateRewardItem() {
   if (engine::Random::Range(0, 10) >= 3)
     return RandomOfGrade<Consumables>(data.allConsumablesModels(), std::min(floor / 10, 3),
                                       [](const ConsumablesModel& m) { return m.consumablesGrade; });
-  return EquipmentOfGrade(data, std::min(floor / 5 + 1, 9));
+  return EquipmentOfGrade(data, TenBecomesNine(floor / 5 + 1));
 }
 
 void MapMonster::Reflect(engine::FieldVisitor& f) {
