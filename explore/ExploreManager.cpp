@@ -2,8 +2,12 @@
 
 #include "battle/BattleMonsterController.h"
 #include "battle/BattlePlayerController.h"
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "explore/MapMonster.h"
 #include "explore/MapNPC.h"
 #include "explore_ui/ExploreUICotroller.h"
@@ -11,7 +15,6 @@
 #include "foundation/GameManager.h"
 #include "foundation/Rounding.h"
 #include "model/Item.h"
-#include "model/Monster.h"
 #include "model/Player.h"
 
 namespace Quillmere {
@@ -60,12 +63,16 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
   exploreSceneReady = false;
   FindPlayerAndHud();
   if (GameManager* gm = GameManager::Instance(); gm && gm->gameDataCenter) gm->gameDataCenter->InitExplorePrepareGameData();
+  Player* player = Player::mainPlayer();
+  const bool isFinalLevel = player && player->currentLevelIndex == CommonData::maxLevelIndex;
   DisableExploreInteractivity();
   if (!newMapGenerator || !newMapGenerator->SetUpMap(from)) {
-    engine::Log::Error("ExploreManager: the floor could not be built");
+    engine::Log::Error("ExploreManager: the floor " + std::to_string(player ? player->currentLevelIndex : -1) +
+                       " could not be built");
+    ReturnHomeAfterBrokenFloor();
     return;
   }
-  Player* player = Player::mainPlayer();
+  floorWordList.clear();
   if (player) {
     player->ClearCollectedCharacters();
     if (battlePlayerCtr) {
@@ -73,10 +80,40 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
       player->saveTowards = battlePlayerCtr->towards;
     }
   }
+  SaveDataInExplore(nullptr, false);
   if (expUICtr) expUICtr->SetUpExploreCanvas();
   if (battlePlayerCtr) battlePlayerCtr->InitBattlePlayer();
-  EnableExploreInteractivity();
+  if (isFinalLevel && expUICtr) expUICtr->HideUpAndBottomUIs();
   exploreSceneReady = true;
+}
+
+// Only the first touch counts, in the frame it began, and never one over an interface
+// control or while a mask covers the map.
+void ExploreManager::Update() {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || e->input().touchCount() == 0) return;
+  const engine::Touch touch = e->input().GetTouch(0);
+  if (touch.phase != engine::TouchPhase::Began) return;
+  if (engine::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
+  if (expUICtr && ((expUICtr->exploreMask && expUICtr->exploreMask->activeSelf()) ||
+                   (expUICtr->fullMask && expUICtr->fullMask->activeSelf())))
+    return;
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  UserClickAt(camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}));
+}
+
+// A tap maps to the nearest cell centre: floor(x + 0.5), so -0.4 is cell 0 and -0.6 off the map.
+void ExploreManager::UserClickAt(engine::Vector3 clickPos) {
+  if (!newMapGenerator) return;
+  const int x = static_cast<int>(std::floor(clickPos.x + 0.5f));
+  const int y = static_cast<int>(std::floor(clickPos.y + 0.5f));
+  if (!newMapGenerator->IsInMap(x, y)) return;
+  const engine::Vector3 cell{static_cast<float>(x), static_cast<float>(y), 0};
+  bool walkable = false;
+  if (newMapGenerator->mapWalkableInfoArray[x][y] != -1 && battlePlayerCtr)
+    walkable = battlePlayerCtr->MoveToPosition(cell, newMapGenerator->mapWalkableInfoArray);
+  newMapGenerator->PlayDestinationAnim(cell, walkable);
 }
 
 void ExploreManager::EnableExploreInteractivity() {
@@ -124,118 +161,18 @@ void ExploreManager::MapWalkableEventsStopActionImmidiately() {
   ForEachWalker(newMapGenerator.Get(), [](MapWalkableEvent* w) { w->StopMoveImmidiately(); });
 }
 
-void ExploreManager::EnterFight(engine::Transform* monsterTrans) {
-  DisableAllInteractivity();
-  MapWalkableEventsStopActionImmidiately();
-  battleMonsterCtr = monsterTrans ? monsterTrans->GetComponent<BattleMonsterController>() : nullptr;
-  if (!battleMonsterCtr || !battlePlayerCtr) {
-    engine::Log::Warning("ExploreManager: a fight was asked for without a monster");
-    ReleasePlayerFromFight();
-    return;
-  }
-  BattleMonsterController* monster = battleMonsterCtr.Get();
-  BattlePlayerController* player = battlePlayerCtr.Get();
-  monster->InitMonster(monsterTrans);
-  player->SetEnemy(monster);
-  monster->SetEnemy(player);
-  player->isInEscaping = false;
-  player->escapeFromFight = false;
-  if (expUICtr) expUICtr->ShowFightPlane();
-  engine::Log::Info("ExploreManager: a fight begins with " + monsterTrans->gameObject()->name());
-  // The monster starts first, so the player strikes at once and the monster 0.3 s later.
-  monster->StartFight(player);
-  player->StartFight(monster);
-  player->ExcuteBeforeFightSkillCallBacks(monster);
-  if (battleMonsterCtr) monster->ExcuteBeforeFightSkillCallBacks(player);
-}
-
-void ExploreManager::ReleasePlayerFromFight() {
-  EnableExploreInteractivity();
-  if (!battlePlayerCtr) return;
-  battlePlayerCtr->isInFight = false;
-  battlePlayerCtr->isInEvent = false;
-  if (battlePlayerCtr->boxCollider) battlePlayerCtr->boxCollider->SetEnabled(true);
-  battlePlayerCtr->enemy = nullptr;
-}
-
-namespace {
-
-// Both sides' fight-end lists (the player's first), then both lists emptied.
-void EndTriggerLists(BattlePlayerController* player, BattleAgentController* monster) {
-  engine::Handle<BattleAgentController> m(monster);
-  if (player) player->ExcuteFightEndCallBacks(monster);
-  if (m && player) m->ExcuteFightEndCallBacks(player);
-  if (player) player->ClearAllEffectStatesAndSkillCallBacks();
-  if (m) m->ClearAllEffectStatesAndSkillCallBacks();
-}
-
-void RebuildAfterFight(Agent* agent) {
-  if (!agent) return;
-  agent->ClearPropertyChangesFromSkill();
-  agent->ResetBattleAgentProperties(false);
-}
-
-}  // namespace
-
-void ExploreManager::BattlePlayerWin(const std::vector<engine::Transform*>& monsterTransArray) {
-  if (monsterTransArray.empty() || !monsterTransArray[0]) return;
-  engine::Transform* monsterTrans = monsterTransArray[0];
-  engine::Log::Info("ExploreManager: the player won the fight against " + monsterTrans->gameObject()->name());
-  auto* monsterCtr = monsterTrans->GetComponent<BattleMonsterController>();
-  BattlePlayerController* player = battlePlayerCtr.Get();
-  EndTriggerLists(player, monsterCtr);
-  RebuildAfterFight(player ? player->agent.Get() : nullptr);
-  RebuildAfterFight(monsterCtr ? monsterCtr->agent.Get() : nullptr);
-  if (player) {
-    player->FixPositionToStandard();
-    player->ResetToWaitAfterCurrentRoleAnimEnd();
-  }
-  if (auto* walker = monsterTrans->GetComponent<MapWalkableEvent>()) walker->RefreshWalkableInfoWhenQuit(true);
-  if (auto* monster = monsterTrans->GetComponent<MapMonster>(); monster && newMapGenerator)
-    std::erase_if(newMapGenerator->allMonstersInMap,
-                  [monster](const engine::Handle<MapMonster>& m) { return !m || m.Get() == monster; });
-  ReleasePlayerFromFight();
-  Player* hero = Player::mainPlayer();
-  auto* beaten = monsterTrans->GetComponent<Monster>();
-  bool levelUp = false;
-  if (hero && beaten) {
-    hero->totalGold += beaten->rewardGold + hero->extraGold();
-    hero->experience += beaten->rewardExperience + hero->extraExperience();
-    levelUp = hero->LevelUpIfExperienceEnough();
-  }
-  if (levelUp) {
-    if (player) player->SetEffectAnim(CommonData::levelUpEffectName, nullptr, 1, 0, false);
-    BattleAgentController::PlaySound(CommonData::levelUpAudioName);
-    DisableExploreInteractivity();
-    if (expUICtr) expUICtr->ShowLevelUpPlane();
-  } else {
-    MapWalkableEventsStartAction();
-  }
-  UpdatePlayerStatusPlane();
-}
-
-void ExploreManager::BattlePlayerLose() {
-  engine::Log::Info("ExploreManager: the player lost the fight");
-  BattlePlayerController* player = battlePlayerCtr.Get();
-  BattleMonsterController* monster = battleMonsterCtr.Get();
-  RebuildAfterFight(player ? player->agent.Get() : nullptr);
-  if (monster) RebuildAfterFight(monster->agent.Get());
-  if (player) player->SetRoleAnimTimeScale(1);
-  if (monster) monster->SetRoleAnimTimeScale(1);
-  EndTriggerLists(player, monster);
-  if (monster) monster->ResetToWaitAfterCurrentRoleAnimEnd();
-  if (expUICtr) {
-    expUICtr->QuitFight();
-    expUICtr->ShowBuyLifeQueryHUD();
-  }
-}
-
-void ExploreManager::UpdatePlayerStatusPlane() {
-  if (expUICtr) expUICtr->UpdatePlayerStatusBar();
-}
-
 void ExploreManager::ObtainReward(const std::shared_ptr<Item>& reward) {
   if (Player* player = Player::mainPlayer(); player && reward) player->AddItem(reward, -1);
+}
+
+void ExploreManager::EnterLastLevel() {
+  if (expUICtr) expUICtr->SetUpSingleTextTintHUD("这里好像已经被封印了...");
+}
+
+void ExploreManager::ResetMapWalkableInfo(engine::Vector3 position, int walkaleInfo) {
+  if (!newMapGenerator) return;
+  const int x = static_cast<int>(position.x), y = static_cast<int>(position.y);
+  if (newMapGenerator->IsInMap(x, y)) newMapGenerator->mapWalkableInfoArray[x][y] = walkaleInfo;
 }
 
 void ExploreManager::Reflect(engine::FieldVisitor& f) {

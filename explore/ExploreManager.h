@@ -2,8 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/routine/Routine.h"
+#include "foundation/CallBack.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "explore/Exit.h"
 #include "explore/NewMapGenerator.h"
 #include "foundation/VyrWord.h"
 
@@ -14,13 +18,14 @@ class BattlePlayerController;
 class ExploreUICotroller;
 class Item;
 class MapEvent;
+class MapWalkableEvent;
 
 // The exploration driver on the scene object "ExploreManager" of the package
 // "explore/scene": it sets each floor up through its floor builder, holds the player
-// controller and the HUD controller, switches the input masks, stops and starts the
-// floor's walkers, and is where fights start and end. Its fight, answer, saving and
-// travel steps are filled in with the driver itself; here a fight's end releases the
-// player.
+// controller and the HUD controller, turns taps into walks, switches the input masks,
+// stops and starts the floor's walkers, keeps the word answers until they are written
+// to the word table, saves, travels between floors and leaves for home. Fights start
+// and end here; until the fights are complete a fight's end releases the player.
 class ExploreManager : public engine::Component {
   ENGINE_COMPONENT(ExploreManager)
 
@@ -31,15 +36,32 @@ class ExploreManager : public engine::Component {
   engine::Handle<ExploreUICotroller> expUICtr;
   engine::Handle<MapEvent> currentEnteredMapEvent;
   bool exploreSceneReady = false;
-  std::vector<VyrWord> correctWordList;
-  std::vector<VyrWord> wrongWordList;
+  // The floor's words, one object per wordId: what the word panels change and what the
+  // answer lists hold, so an answer never writes another answer's stale counters.
+  std::vector<std::shared_ptr<VyrWord>> floorWordList;
+  std::vector<std::shared_ptr<VyrWord>> correctWordList;
+  std::vector<std::shared_ptr<VyrWord>> wrongWordList;
 
   // The live driver, else the one on the scene object "ExploreManager"; null when none.
   static ExploreManager* Instance();
 
   void Awake() override;
+  void Update() override;
 
   void SetUpExploreView(MapSetUpFrom from);
+
+  // A tap at a world position: a walk to its cell when there is a path.
+  void UserClickAt(engine::Vector3 clickPos);
+
+  // The floor's object for the word's wordId, added (with the word's counters) when new.
+  std::shared_ptr<VyrWord> FloorWord(const VyrWord& word);
+  // Records an answer: the word stands once, in the list of its latest answer.
+  void RecordWord(const std::shared_ptr<VyrWord>& word, bool isChooseRight);
+  // A word handed by value goes through the floor's object, which takes its counters.
+  void RecordWord(const VyrWord& word, bool isChooseRight);
+  // Writes both answer lists in one transaction and empties them once it committed;
+  // after a failure they stay for the next write. Whether it committed.
+  bool UpdateWordDataBase();
 
   void EnableExploreInteractivity();
   void DisableExploreInteractivity();
@@ -49,12 +71,28 @@ class ExploreManager : public engine::Component {
   void MapWalkableEventsStartAction();
   void MapWalkableEventsStopActionImmidiately();
 
+  // Fights: the monster asks for one, then one of the three starts follows its approach.
   void EnterFight(engine::Transform* monsterTrans);
+  void PlayerAndMonsterStartFight();
+  void PlayerStartFight();
+  void MonsterStartFight();
   void BattlePlayerWin(const std::vector<engine::Transform*>& monsterTransArray);
+  void FightEndCallBacks();
+  void PlayLevelUpAnim();
   void BattlePlayerLose();
   void UpdatePlayerStatusPlane();
 
   void ObtainReward(const std::shared_ptr<Item>& reward);
+  void EnterLastLevel();
+  void ResetMapWalkableInfo(engine::Vector3 position, int walkaleInfo);
+
+  // Saving, travel and leaving.
+  void SaveDataInExplore(CallBack saveFinishCallBack, bool updateDB);
+  void EnterNextLevel();
+  void EnterLevel(int level, ExitType exitType);
+  engine::Routine LatelyEnterLevel(int level, ExitType exitType);
+  void ResetExploreData();
+  void QuitExploreScene();
 
   void Reflect(engine::FieldVisitor& f) override;
 
@@ -63,6 +101,12 @@ class ExploreManager : public engine::Component {
   void AdoptPlayerBodies();
   // The player leaves fight and event, its collider on and its enemy cleared.
   void ReleasePlayerFromFight();
+  void PayAndPlaceSpoils(MapWalkableEvent* walker, int rewardGold, int rewardExperience);
+  void SaveRecords(bool updateDB);
+  void AfterSave(const CallBack& saveFinishCallBack);
+  // Home with a toast, for a floor that could not be built.
+  void ReturnHomeAfterBrokenFloor();
+  void QuitHomeWithToast();
 
   static inline engine::Handle<ExploreManager> mExploreManager;
 };

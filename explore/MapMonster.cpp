@@ -1,6 +1,18 @@
 #include "explore/MapMonster.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "explore/ExploreManager.h"
+#include "foundation/GameDataCenter.h"
+#include "foundation/GameManager.h"
+#include "model/Consumables.h"
+#include "model/ConsumablesModel.h"
+#include "model/Equipment.h"
+#include "model/EquipmentModel.h"
+#include "model/Monster.h"
+#include "model/Player.h"
 #include "explore/MapEventProperties.h"
 #include "foundation/InstancePool.h"
 #include "model/Item.h"
@@ -51,7 +63,59 @@ void MapMonster::DisableAllDetect() {
   if (bc2d) bc2d->SetEnabled(false);
 }
 
-std::shared_ptr<Item> MapMonster::GenerateRewardItem() { return nullptr; }
+namespace {
+
+// One definition of the grade drawn uniformly, as a new item of count 1; none when the
+// table holds no definition of that grade.
+template <class Made, class Model, class GradeOf>
+std::shared_ptr<Made> RandomOfGrade(const std::vector<Model>& models, int grade, GradeOf gradeOf) {
+  std::vector<const Model*> fitting;
+  for (const Model& m : models)
+    if (gradeOf(m) == grade) fitting.push_back(&m);
+  if (fitting.empty()) {
+    engine::Log::Warning("MapMonster: no item definition of grade " + std::to_string(grade) + "; nothing drops");
+    return nullptr;
+  }
+  return std::make_shared<Made>(*fitting[engine::Random::Range(0, static_cast<int>(fitting.size()))], 1);
+}
+
+std::shared_ptr<Equipment> EquipmentOfGrade(GameDataCenter& data, int grade) {
+  return RandomOfGrade<Equipment>(data.allEquipmentModels(), grade,
+                                  [](const EquipmentModel& m) { return m.equipmentGrade; });
+}
+
+// The equipment table has no grade 10: it drops grade 9 instead.
+int TenBecomesNine(int grade) { return grade == 10 ? 9 : grade; }
+
+}  // namespace
+
+std::shared_ptr<Item> MapMonster::GenerateRewardItem() {
+  GameManager* gm = GameManager::Instance();
+  Player* player = Player::mainPlayer();
+  Monster* monster = GetComponent<Monster>();
+  if (!gm || !gm->gameDataCenter || !player || !monster) return nullptr;
+  GameDataCenter& data = *gm->gameDataCenter;
+  const int floor = player->currentLevelIndex;
+  if (monster->isBoss) {
+    if (!hasReward) return nullptr;
+    const int g = floor / 5;
+    if (monster->monsterId % 2 != 0) {
+      std::shared_ptr<Equipment> gold = EquipmentOfGrade(data, TenBecomesNine(g + 2));
+      if (gold) gold->SetToGoldQuality();
+      return gold;
+    }
+    return EquipmentOfGrade(data, (g + 1) * 1000);
+  }
+  const int r = engine::Random::Range(0, 100);
+  int chance = 0;
+  if (player->luckInMonsterTreasure == 1) chance = player->extraLuckInMonsterTreasure + 10;
+  else if (player->luckInMonsterTreasure == 0) chance = player->extraLuckInMonsterTreasure + 5;
+  if (r >= chance) return nullptr;
+  if (engine::Random::Range(0, 10) >= 3)
+    return RandomOfGrade<Consumables>(data.allConsumablesModels(), std::min(floor / 10, 3),
+                                      [](const ConsumablesModel& m) { return m.consumablesGrade; });
+  return EquipmentOfGrade(data, TenBecomesNine(floor / 5 + 1));
+}
 
 void MapMonster::Reflect(engine::FieldVisitor& f) {
   MapWalkableEvent::Reflect(f);

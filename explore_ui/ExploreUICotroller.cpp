@@ -1,7 +1,10 @@
 #include "explore_ui/ExploreUICotroller.h"
 
 #include "battle/BattlePlayerUIController.h"
+#include "battle/BattlePlayerController.h"
 #include "engine/core/Engine.h"
+#include "explore/ExploreManager.h"
+#include "foundation/PersistDataManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/SaveDataHintView.h"
 #include "foundation/TintHUD.h"
@@ -62,7 +65,14 @@ void ExploreUICotroller::SetUpDiaryView(const DiaryModel* diaryModel) { (void)di
 
 void ExploreUICotroller::SetUpSpellItemView() {}
 
-void ExploreUICotroller::ShowEnterExitQueryHUD(ExitType exitType) { (void)exitType; }
+// Until the query is drawn it confirms at once: the stairs lead on.
+void ExploreUICotroller::ShowEnterExitQueryHUD(ExitType exitType) {
+  ExploreManager* em = ExploreManager::Instance();
+  if (!em) return;
+  em->MapWalkableEventsStopAction();
+  if (exitType == ExitType::ToNextLevel) em->EnterNextLevel();
+  else if (em->battlePlayerCtr) em->battlePlayerCtr->isInEvent = false;
+}
 
 void ExploreUICotroller::ShowFinalQuitQueryHUD() {}
 
@@ -75,16 +85,32 @@ void ExploreUICotroller::UpdatePlayerStatusBar() {}
 void ExploreUICotroller::UpdateBottomBar() {}
 void ExploreUICotroller::UpdateCharacterFragmentsHUD() {}
 
-void ExploreUICotroller::ShowFightPlane() {}
-void ExploreUICotroller::QuitFight() {}
+void ExploreUICotroller::ShowFightPlane() {
+  if (fightPlaneShown) return;
+  fightPlaneShown = true;
+  if (ExploreManager* em = ExploreManager::Instance()) em->EnableExploreInteractivity();
+}
+
+void ExploreUICotroller::QuitFight() { fightPlaneShown = false; }
 void ExploreUICotroller::UpdateActiveSkillButtons() {}
 void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
 
+// Until the plane offers its choice, the player gets input back at once.
 void ExploreUICotroller::ShowLevelUpPlane() {
   if (bpUICtr) bpUICtr->ShowLevelUpPlane();
+  if (ExploreManager* em = ExploreManager::Instance()) {
+    em->EnableExploreInteractivity();
+    em->MapWalkableEventsStartAction();
+  }
 }
 
-void ExploreUICotroller::ShowBuyLifeQueryHUD() {}
+// Until the query offers a revival, the player gives up: the death reset, then the floor
+// again from home.
+void ExploreUICotroller::ShowBuyLifeQueryHUD() {
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->persistDataManager) gm->persistDataManager->ResetDataWhenPlayerDie();
+  if (ExploreManager* em = ExploreManager::Instance()) em->SetUpExploreView(MapSetUpFrom::Home);
+}
 
 void ExploreUICotroller::QuitExplore() {
   GameManager* gm = GameManager::Instance();

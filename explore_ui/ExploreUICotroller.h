@@ -35,6 +35,7 @@ class ExploreUICotroller : public ScreenController {
   engine::Handle<engine::GameObject> fullMask;
   engine::Handle<engine::GameObject> transitionMask;
   bool rejectNewUI = false;
+  bool fightPlaneShown = false;
   engine::Handle<TintHUD> hintHUD;
   engine::Handle<SaveDataHintView> saveDataHintView;
   engine::Handle<WordHUD> wordHUD;

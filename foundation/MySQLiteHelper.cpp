@@ -349,14 +349,15 @@ void MySQLiteHelper::CheckFiledNames(const std::string& tableName, const std::ve
   }
 }
 
-void MySQLiteHelper::BeginTransaction() {
+bool MySQLiteHelper::BeginTransaction() {
   if (ExecuteQuery("BEGIN TRANSACTION")) inTransaction_ = true;
+  return inTransaction_;
 }
 
-void MySQLiteHelper::EndTransaction() {
-  if (!inTransaction_) return;
+bool MySQLiteHelper::EndTransaction() {
+  if (!inTransaction_) return false;
   inTransaction_ = false;
-  ExecuteQuery("COMMIT");
+  return ExecuteQuery("COMMIT") != nullptr;
 }
 
 void MySQLiteHelper::RollBack() {

@@ -71,8 +71,10 @@ class MySQLiteHelper : public Singleton<MySQLiteHelper> {
                             const std::vector<std::string>& columnNames, bool unique);
   void CheckFiledNames(const std::string& tableName, const std::vector<std::string>& fieldNameStrs);
 
-  void BeginTransaction();
-  void EndTransaction();
+  // Whether the transaction began; whether it committed. A failing statement inside a
+  // transaction abandons it, and the end then reports false.
+  bool BeginTransaction();
+  bool EndTransaction();
   void RollBack();
 
   // Copies the read-only data folder's files whose names match the pattern ("*" and "?")

@@ -67,6 +67,7 @@ TEST_F(BattleControllerTest, AnIntervalOfZeroAttacksAgainInTheFrameOfTheHit) {
   SetPlayer({.health = 1000});
   SetMonster({.health = 1000, .attack = 1}, 0);
   driver->EnterFight(monster->transform());
+  driver->PlayerAndMonsterStartFight();
   int hits = 0;
   for (int frame = 0; frame < 30; ++frame) {
     int before = player_->health();
@@ -110,6 +111,7 @@ TEST_F(BattleControllerTest, AScriptedFightEndsInAWinReachingTheDriver) {
   auto note = [&] { healths.push_back(std::to_string(player_->health()) + "/" + std::to_string(monsterAgent->health())); };
 
   driver->EnterFight(monster->transform());
+  driver->PlayerAndMonsterStartFight();
   EXPECT_TRUE(bp->isInFight && monster->isInFight);
   EXPECT_EQ(PlayerArmature()->lastAnimationName(), "attack_default");
   EXPECT_NE(MonsterArmature()->lastAnimationName(), "attack");
@@ -155,6 +157,7 @@ TEST_F(BattleControllerTest, AStrongMonsterWinsAndThePlayerDiesIntoTheLossStep) 
   SetPlayer({.health = 100, .attack = 5});
   SetMonster({.health = 500, .attack = 150});
   driver->EnterFight(monster->transform());
+  driver->PlayerAndMonsterStartFight();
   ASSERT_TRUE(StepUntil([&] { return bp->isDead; }));
   EXPECT_FALSE(bp->isInFight);
   EXPECT_FALSE(monster->isInFight);
@@ -186,6 +189,7 @@ TEST_F(BattleControllerTest, AWeaponChangedMidFightRearmsAfterFourTenthsWithItsA
   SetPlayer({.health = 100, .attack = 1});
   SetMonster({.health = 1000});
   driver->EnterFight(monster->transform());
+  driver->PlayerAndMonsterStartFight();
   Step(0.1);
   auto sword = MakePiece(EquipmentType::Weapon);
   sword->weaponType = WeaponType::Sword;
@@ -204,6 +208,7 @@ TEST_F(BattleControllerTest, AnOpponentSentAwayMidFightEndsItCleanly) {
   SetPlayer({.health = 100, .attack = 1});
   SetMonster({.health = 1000, .attack = 1});
   driver->EnterFight(monster->transform());
+  driver->PlayerAndMonsterStartFight();
   StepSeconds(0.5, 0.1);
   monster->gameObject()->SetActive(false);
   Step(0.1);

@@ -95,9 +95,18 @@ TEST_F(MySQLiteHelperTest, AbandonedTransactionLeavesTheFileUnchanged) {
   ASSERT_NE(db->GetConnectionWith(CommonData::dataBaseName), nullptr);
   EXPECT_EQ(db->GetItemCountOfTable("SIMPLE", {"learnedTimes=7"}), 0);
 
-  db->BeginTransaction();
+  // A failing statement abandons the transaction: the end reports no commit.
+  ASSERT_TRUE(db->BeginTransaction());
+  db->UpdateValues("SIMPLE", {"learnedTimes"}, {int64_t{9}}, {}, true);
+  db->UpdateValues("SIMPLE", {"noSuchColumn"}, {int64_t{1}}, {}, true);
+  EXPECT_FALSE(db->EndTransaction());
+  ASSERT_NE(db->GetConnectionWith(CommonData::dataBaseName), nullptr);
+  EXPECT_EQ(db->GetItemCountOfTable("SIMPLE", {"learnedTimes=9"}), 0);
+
+  ASSERT_TRUE(db->BeginTransaction());
   db->UpdateValues("SIMPLE", {"learnedTimes"}, {int64_t{7}}, {}, true);
-  db->EndTransaction();
+  EXPECT_TRUE(db->EndTransaction());
+  EXPECT_FALSE(db->EndTransaction());  // nothing left to commit
   EXPECT_EQ(db->GetItemCountOfTable("SIMPLE", {"learnedTimes=7"}), 5);
 }
 

@@ -16,6 +16,20 @@
 
 namespace testing_support {
 
+// Runs SQL on a database file; the text of the first column of every row.
+inline std::vector<std::string> RunSql(const std::string& dbPath, const std::string& sql) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(dbPath.c_str(), &db) == SQLITE_OK) {
+    sqlite3_exec(db, sql.c_str(), [](void* out, int n, char** values, char**) {
+      static_cast<std::vector<std::string>*>(out)->push_back(n > 0 && values[0] ? values[0] : "");
+      return 0;
+    }, &rows, nullptr);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
 // Start-up scenarios: reading and writing the saves and the word database of the
 // writable folder between boots.
 class StartUpTest : public ScenarioTest {
@@ -46,19 +60,7 @@ class StartUpTest : public ScenarioTest {
     return gm && gm->persistDataManager->versionUpdateWhenLoad;
   }
 
-  // Runs SQL on a database file; the text of the first column of every row.
-  static std::vector<std::string> Sql(const std::string& dbPath, const std::string& sql) {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open(dbPath.c_str(), &db) == SQLITE_OK) {
-      sqlite3_exec(db, sql.c_str(), [](void* out, int n, char** values, char**) {
-        static_cast<std::vector<std::string>*>(out)->push_back(n > 0 && values[0] ? values[0] : "");
-        return 0;
-      }, &rows, nullptr);
-    }
-    sqlite3_close(db);
-    return rows;
-  }
+  static std::vector<std::string> Sql(const std::string& dbPath, const std::string& sql) { return RunSql(dbPath, sql); }
   std::vector<std::string> WordDb(const std::string& sql) { return Sql(DataPath("/MyGameDB.db"), sql); }
 };
 
