@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
 #include "foundation/SceneBuilder.h"
 
@@ -15,6 +16,8 @@ int main(int, char**) {
     if (!config.writablePath.empty() && config.writablePath.back() == '/') config.writablePath.pop_back();
     SDL_free(pref);
   }
+  // Warnings and errors also go to a small log file beside the saves.
+  if (!config.writablePath.empty()) engine::Log::SetFile(config.writablePath + "/quillmere.log");
   engine::Engine game(config);
   engine::DesktopApp app;
   if (!app.Open(game)) return 1;

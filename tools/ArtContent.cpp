@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/CommonData.h"
 #include "tools/DataTool.h"
+#include "tools/MediaChecks.h"
 #include "tools/art/ArtBuilder.h"
 #include "tools/art/ArtReferences.h"
 #include "tools/art/SamePictures.h"
@@ -33,6 +34,15 @@ void CheckSounds(CheckContext& context) {
   engine::Engine engine(config);
   for (const std::string& path : sound::SoundResourcePaths())
     if (!engine::Resources::Load<engine::AudioClip>(path)) context.report.Error("Resources/" + path, "/", "missing or undecodable");
+  // The game decodes what it can of a clip; the shipped ones must decode in full.
+  std::error_code walk;
+  for (auto it = fs::recursive_directory_iterator(context.outDir, walk); !walk && it != fs::recursive_directory_iterator();
+       it.increment(walk)) {
+    const std::string extension = it->path().extension().string();
+    if (extension != ".mp3" && extension != ".wav" && extension != ".ogg") continue;
+    if (std::optional<std::string> fault = ClipFault(it->path().string()))
+      context.report.Error(fs::relative(it->path(), context.outDir, walk).generic_string(), "/", *fault);
+  }
   // A data set built without art sources (the build warned) has nothing to check against.
   std::error_code ec;
   if (fs::exists(context.outDir + "/" + CommonData::assetBundleRootName + "/" + CommonData::allEffectsBundleName, ec))

@@ -1,6 +1,7 @@
 // Authored files that ship as they are: the data tables under content/data (copied into
 // Data/) and the package sources under content/AssetBundle (copied into AssetBundle/,
 // then listed with their dependencies in the manifest package).
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -131,6 +132,43 @@ void BuildPackages(BuildContext& context) {
   WriteManifest(root, context.report);
 }
 
+namespace {
+
+// No screen or sprite of the game comes near this; a larger number is damage.
+constexpr double kLargestPrefabNumber = 100000;
+
+// Numbers of a prefab tree in their ranges: anchors within the parent (0 to 1), every
+// other number finite and of a screen's size.
+void CheckPrefabNumbers(const nlohmann::json& j, const std::string& at, bool anchor, const std::string& file, Report& report) {
+  if (j.is_number()) {
+    const double v = j.get<double>();
+    if (anchor && !(v >= 0 && v <= 1)) report.Error(file, at, "an anchor of " + j.dump() + ", outside 0 to 1");
+    else if (!(std::fabs(v) <= kLargestPrefabNumber)) report.Error(file, at, j.dump() + " is out of range");
+  } else if (j.is_object()) {
+    for (const auto& [key, value] : j.items())
+      CheckPrefabNumbers(value, at + "/" + key, anchor || key == "anchorMin" || key == "anchorMax", file, report);
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) CheckPrefabNumbers(j[i], at + "/" + std::to_string(i), anchor, file, report);
+  }
+}
+
+// The prefab files a package index lists.
+void CheckPackagePrefabs(const std::string& folder, const std::string& label, Report& report) {
+  std::optional<std::string> index = ReadFileBytes(folder + "/package.json");
+  auto json = engine::json_text::Parse<nlohmann::json>(index ? *index : std::string());
+  auto assets = json.is_object() ? json.find("assets") : json.end();
+  if (assets == json.end() || !assets->is_array()) return;
+  for (const auto& asset : *assets) {
+    if (!asset.is_object() || asset.value("kind", "") != "prefab" || !asset.contains("file") || !asset["file"].is_string()) continue;
+    const std::string file = asset["file"].get<std::string>();
+    std::optional<std::string> text = ReadFileBytes(folder + "/" + file);
+    auto prefab = engine::json_text::Parse<nlohmann::json>(text ? *text : std::string());
+    if (!prefab.is_discarded()) CheckPrefabNumbers(prefab, "", false, label + "/" + file, report);
+  }
+}
+
+}  // namespace
+
 void CheckPackages(CheckContext& context) {
   engine::EngineConfig config;
   config.readOnlyDataPath = context.outDir;
@@ -156,6 +194,7 @@ void CheckPackages(CheckContext& context) {
       loaded[each] = bundle;
       ReportLogged(logged, "AssetBundle/" + each + "/package.json", context.report);
       if (!bundle) context.report.Error("AssetBundle/" + each, "/", "the package does not load");
+      CheckPackagePrefabs(root + each, "AssetBundle/" + each, context.report);
     }
   }
 }

@@ -12,8 +12,10 @@ struct LogEntry {
   std::string message;
 };
 
-// The debug log. Output to stderr can be switched off (the game does so at start-up);
-// a capture, when on, records every entry regardless so tests can read it.
+// The log. Warnings and errors always reach stderr, and a log file when one is set (the
+// desktop keeps a small one in the writable folder, rotated to "<file>.1" when full);
+// the switch (the game turns it off at start-up) silences only the debug messages. A
+// capture, when on, records every entry regardless so tests can read it.
 class Log {
  public:
   static void Info(const std::string& message) { Write(LogLevel::Info, message); }
@@ -21,8 +23,12 @@ class Log {
   static void Error(const std::string& message) { Write(LogLevel::Error, message); }
   static void Write(LogLevel level, const std::string& message);
 
+  // Debug messages (Info) on or off.
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
+  // Appends what is shown to this file too; past maxBytes it moves to "<path>.1" and a
+  // new file starts. An empty path stops the file.
+  static void SetFile(const std::string& path, size_t maxBytes = 256 * 1024);
 
   static void StartCapture();
   static void StopCapture();

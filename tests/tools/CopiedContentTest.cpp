@@ -50,6 +50,17 @@ TEST_F(CopiedContentTest, PackagesAreCopiedAndListedWithTheirDependencies) {
   EXPECT_FALSE(RunValidate(out_, bad));
   EXPECT_TRUE(bad.Contains("Data/PuzzleDatas.json: /: not valid JSON")) << Dump(bad);
   EXPECT_TRUE(bad.Contains("AssetBundle/home/canvas")) << Dump(bad);
+
+  // Numbers out of their ranges load, but no screen of the game has them.
+  Write(content_ + "/AssetBundle/home/canvas/HomeCanvas.json",
+        R"({"name": "HomeCanvas", "rect": {"anchorMin": [0, 1e9], "sizeDelta": [100, -1e12]}, "components": []})");
+  ASSERT_TRUE(RunBuild(Options(out_), build));
+  Report far;
+  EXPECT_FALSE(RunValidate(out_, far));
+  EXPECT_TRUE(far.Contains("AssetBundle/home/canvas/HomeCanvas.json: /rect/anchorMin/1: an anchor of 1000000000.0, outside 0 to 1"))
+      << Dump(far);
+  EXPECT_TRUE(far.Contains("AssetBundle/home/canvas/HomeCanvas.json: /rect/sizeDelta/1: -1000000000000.0 is out of range"))
+      << Dump(far);
 }
 
 // A file where the manifest's package folder belongs is an error of the build, not a throw.

@@ -125,6 +125,8 @@ TEST_F(TableChecksTest, EachBrokenRuleIsAnErrorWithFileAndPointer) {
        "Data/NPCs/NPC_3.json: /npcId: id 4 in the file of id 3"},
       {"trader short of goods bands", [&] { Edit("NPCs/NPC_1.json", [](json& j) { j["npcGoodsGroupList"].erase(10); }); },
        "Data/NPCs/NPC_1.json: /npcGoodsGroupList: 10 goods groups"},
+      {"goods of no quality", [&] { Edit("NPCs/NPC_1.json", [](json& j) { j["npcGoodsGroupList"][0]["goodsList_1"][0]["equipmentQuality"] = -1; }); },
+       "Data/NPCs/NPC_1.json: /npcGoodsGroupList/0/goodsList_1/0/equipmentQuality: -1 is no quality 0 to 3"},
       {"nested key missing", [&] { Edit("NPCs/NPC_1.json", [](json& j) { j["npcGoodsGroupList"][0]["goodsList_1"][0].erase("priceFloat"); }); },
        "Data/NPCs/NPC_1.json: /npcGoodsGroupList/0/goodsList_1/0: missing key \"priceFloat\""},
       {"talker without a floor-free group", [&] { Edit("NPCs/NPC_2.json", [](json& j) { j["levelUndefiniteDialogGroups"] = json::array(); }); },

@@ -39,8 +39,11 @@ class ToolTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << text;
   }
 
-  // One silent-looking MPEG-1 layer III frame header followed by padding.
-  static std::string FakeMp3() { return std::string("\xFF\xFB\x90\x64", 4) + std::string(400, '\0'); }
+  // Two silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz), which decode in full.
+  static std::string FakeMp3() {
+    std::string frame = std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
+    return frame + frame;
+  }
 
   Quillmere::tools::BuildOptions Options(const std::string& out) {
     Quillmere::tools::BuildOptions o;

@@ -40,7 +40,9 @@ TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
 
   Report fixture;
   EXPECT_TRUE(RunValidate(out_, fixture, kFixtureRules)) << Dump(fixture);
-  EXPECT_EQ(fixture.Entries().size(), 0u) << Dump(fixture);
+  // The fixture's phonetics use symbols the shipped font lacks: that is a warning only.
+  for (const auto& e : fixture.Entries())
+    EXPECT_NE(e.text.find("wqy-microhei.ttc: /: word lists: "), std::string::npos) << e.text;
 
   Report shipped;
   EXPECT_FALSE(RunValidate(out_, shipped));

@@ -13,6 +13,7 @@
 #include "tools/LoggedMessages.h"
 #include "tools/levels/FloorCheck.h"
 #include "tools/levels/LevelGenerator.h"
+#include "tools/tables/TableReader.h"
 
 namespace Quillmere::tools {
 
@@ -23,7 +24,8 @@ std::string LevelFile(int mapIndex) { return "Data/MapData/Level_" + std::to_str
 // Reads a JSON record through the game's record reader; what the reader rejects becomes
 // an error of the report under the file's label. Null when the file is missing or no JSON object.
 template <class T>
-std::optional<T> ReadRecord(const std::string& path, const std::string& label, Report& report, bool required) {
+std::optional<T> ReadRecord(const std::string& path, const std::string& label, Report& report, bool required,
+                            bool everyKey = false) {
   std::optional<std::string> text = ReadFileBytes(path);
   if (!text) {
     if (required) report.Error(label, "/", "can not be read");
@@ -38,6 +40,10 @@ std::optional<T> ReadRecord(const std::string& path, const std::string& label, R
   LoggedMessages logged;
   RecordFromJson(json, record, label);
   logged.ReportAs(label, report);
+  if (everyKey) {
+    KeyCheck check(json, label, "", report);
+    record.Fields(check);
+  }
   return record;
 }
 
@@ -119,7 +125,9 @@ void CheckLevels(CheckContext& context) {
   rules.tileIndices = TileSetSprites(context.outDir);
   for (int m = 0; m <= FloorCheck::kLastMapIndex; ++m) {
     const std::string label = LevelFile(m);
-    std::optional<VyrMapData> map = ReadRecord<VyrMapData>(context.outDir + "/" + label, label, report, true);
+    // A level file names every field: a key left out (a tile without its position) would
+    // read as a default the floor was never built with.
+    std::optional<VyrMapData> map = ReadRecord<VyrMapData>(context.outDir + "/" + label, label, report, true, true);
     if (map) FloorCheck(rules, m, *map, label, report).Run();
   }
 }

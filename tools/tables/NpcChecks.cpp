@@ -44,11 +44,12 @@ void CheckGoods(const ShippedTables& tables, const VyrNPC& npc, const std::strin
     for (size_t s = 0; s < 5; ++s) {
       any = any || !slots[s]->empty();
       for (size_t k = 0; k < slots[s]->size(); ++k) {
-        int id = (*slots[s])[k].goodsId;
-        if (!tables.ItemExists(id))
-          report.Error(label, "/npcGoodsGroupList/" + std::to_string(b) + "/goodsList_" + std::to_string(s + 1) + "/" +
-                                  std::to_string(k) + "/goodsId",
-                       "no item " + std::to_string(id));
+        const VyrNPCGoods& goods = (*slots[s])[k];
+        const std::string at = "/npcGoodsGroupList/" + std::to_string(b) + "/goodsList_" + std::to_string(s + 1) + "/" +
+                               std::to_string(k);
+        if (!tables.ItemExists(goods.goodsId)) report.Error(label, at + "/goodsId", "no item " + std::to_string(goods.goodsId));
+        if (goods.equipmentQuality < 0 || goods.equipmentQuality > 3)
+          report.Error(label, at + "/equipmentQuality", std::to_string(goods.equipmentQuality) + " is no quality 0 to 3");
       }
     }
     if (!any) report.Error(label, "/npcGoodsGroupList/" + std::to_string(b), "a goods group with no goods");

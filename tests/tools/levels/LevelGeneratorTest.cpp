@@ -86,8 +86,15 @@ TEST_F(LevelsTest, GeneratedFloorsPassTheChecksAndBrokenFilesAreReported) {
 
   std::filesystem::remove(out_ + "/Data/MapData/Level_7.json");
   Write(out_ + "/Data/MapData/Level_8.json", R"({"rowCount": "tall"})");
+  // A tile without its position, and a file nested far deeper than any level.
+  auto nine = json::parse(Level(out_, 9));
+  nine["mapLayers"][0]["tileDatas"][0].erase("position");
+  Write(out_ + "/Data/MapData/Level_9.json", nine.dump());
+  Write(out_ + "/Data/MapData/Level_10.json", "{\"mapLayers\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   Report bad;
   Check(out_, bad);
+  EXPECT_TRUE(bad.Contains("Data/MapData/Level_9.json: /mapLayers/0/tileDatas/0: missing key \"position\"")) << Dump(bad);
+  EXPECT_TRUE(bad.Contains("Data/MapData/Level_10.json: /: not a JSON object")) << Dump(bad);
   EXPECT_TRUE(bad.Contains("Data/MapData/Level_7.json: /: can not be read")) << Dump(bad);
   EXPECT_TRUE(bad.Contains("Data/MapData/Level_8.json: /rowCount: is not an integer")) << Dump(bad);
 }
