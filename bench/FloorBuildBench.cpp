@@ -1,8 +1,8 @@
 // Building a 40 x 40 floor with 100 events from its level file, the pools warm from the
 // build before and the word table left as it is between builds (its lowest tier large
 // enough that no raise happens); and grid paths across an open 50 x 50 floor and through
-// a 50 x 50 maze. Budgets (CPU time): the build under 10 ms (3 ms aimed at), a path under
-// 0.2 ms.
+// a 50 x 50 maze; and the write of 100 answered words. Budgets (CPU time): the build under
+// 10 ms (3 ms aimed at), a path under 0.2 ms, the word write under 10 ms (3 ms aimed at).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -113,6 +113,45 @@ void BM_BuildFloor40x40With100Events(benchmark::State& state) {
   fs::remove_all(writable, ec);
 }
 BENCHMARK(BM_BuildFloor40x40With100Events)->Unit(benchmark::kMillisecond);
+
+// Writing 100 answered words to the word table in one transaction. Budget (CPU time):
+// under 10 ms (3 ms aimed at).
+void BM_WriteHundredAnsweredWords(benchmark::State& state) {
+  engine::Log::SetEnabled(false);
+  Quillmere::ResetAllStatics();
+  std::string pattern = (fs::temp_directory_path() / "quillmere-bench-XXXXXX").string();
+  std::string writable = mkdtemp(pattern.data()) ? pattern : std::string();
+  engine::EngineConfig config;
+  config.readOnlyDataPath = QUILLMERE_DATA_DIR;
+  config.writablePath = writable;
+  engine::Engine game(config);
+  Quillmere::SceneBuilder::Build(game);
+  for (int frame = 0; frame < 30 * 30 && !HomeShown(); ++frame) game.Frame(1.0 / 30);
+  Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
+                                                                 "ExploreCanvas", nullptr, true, false, true);
+  Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+  if (!em) {
+    state.SkipWithError("no exploration package");
+    return;
+  }
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++round;
+    for (int id = 1; id <= 100; ++id) {
+      Quillmere::VyrWord word;
+      word.wordId = id;
+      auto shared = em->FloorWord(word);
+      shared->learnedTimes = round;
+      em->RecordWord(shared, id % 3 != 0);
+    }
+    state.ResumeTiming();
+    if (!em->UpdateWordDataBase()) state.SkipWithError("not written");
+  }
+  std::error_code ec;
+  fs::remove_all(writable, ec);
+}
+BENCHMARK(BM_WriteHundredAnsweredWords)->Unit(benchmark::kMillisecond);
 
 NavigationHelper::Grid OpenGrid() { return NavigationHelper::Grid(50, std::vector<int>(50, 1)); }
 
