@@ -185,8 +185,8 @@ TEST_F(ExploreDriverTest, LeavingForHomeDropsWhatWasNotSaved) {
   ASSERT_TRUE(StepUntil([] { return IsShown("HomeCanvas") && !ExploreManager::Instance(); }, 5));
 }
 
-// Taps on the map through the real input and camera: the marker on the tapped cell, as
-// not walkable on a blocked one, nothing off the map or while a mask covers it.
+// Taps on the map through the real input and camera: a walk to the cell when there is a
+// path, the marker always, nothing off the map or while a mask covers it.
 TEST_F(ExploreDriverTest, ATapWalksThePlayerToTheNearestCell) {
   ExploreManager* em = Enter(0, 3);
   ASSERT_TRUE(em);
@@ -207,6 +207,8 @@ TEST_F(ExploreDriverTest, ATapWalksThePlayerToTheNearestCell) {
 
   TapWorld({free.x + 0.3f, free.y - 0.4f, 0});
   EXPECT_EQ(marker(), free);
+  EXPECT_EQ(gen->walkTint->lastAnimationName(), "move_able");
+  ASSERT_TRUE(StepUntil([&] { return em->battlePlayerCtr->transform()->position() == free; }, 3));
 
   TapWorld(blocked);
   EXPECT_EQ(marker(), blocked);
