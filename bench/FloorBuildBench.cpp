@@ -4,6 +4,8 @@
 // a 50 x 50 maze; and the write of 100 answered words. Budgets (CPU time): the build under
 // 10 ms (3 ms aimed at), a path under 0.2 ms, the word write under 10 ms (3 ms aimed at).
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchFloor.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,50 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using Quillmere::NavigationHelper;
 
-// A 40 x 40 floor walled round, with 100 events spread over it.
-std::string FloorWithEvents() {
-  using Json = nlohmann::json;
-  const int size = 40;
-  Json floor = Json::array(), walls = Json::array(), events = Json::array();
-  for (int x = 0; x < size; ++x)
-    for (int y = 0; y < size; ++y) {
-      bool edge = x == 0 || y == 0 || x == size - 1 || y == size - 1;
-      (edge ? walls : floor).push_back({{"position", {{"x", x}, {"y", y}}}, {"tileIndex", edge ? 8 : x % 8},
-                                        {"canWalk", !edge}, {"miniMapInfo", edge ? 0 : -1}});
-    }
-  const std::vector<std::pair<const char*, int>> kinds = {
-      {"monster", 20}, {"item", 14}, {"goldPack", 14}, {"pot", 10}, {"bucket", 10}, {"treasure", 8}, {"crystal", 4},
-      {"thornTrap", 6}, {"doorGear", 4}, {"npc", 2}, {"savePoint", 5}, {"billboard", 0}};
-  int cell = 0;
-  auto next = [&] {
-    int x = 2 + (cell * 7) % 36, y = 2 + (cell * 7) / 36 % 36;
-    ++cell;
-    return Json{{"x", x}, {"y", y}};
-  };
-  events.push_back({{"type", "playerStart"}, {"position", {{"x", 20}, {"y", 1}}}, {"properties", Json::array()}});
-  events.push_back({{"type", "return"}, {"position", {{"x", 20}, {"y", 0}}}, {"properties", Json::array()}});
-  events.push_back({{"type", "exit"}, {"position", {{"x", 20}, {"y", 39}}}, {"properties", {{{"key", "direction"}, {"value", "0"}}}}});
-  for (auto [type, count] : kinds)
-    for (int i = 0; i < count; ++i) {
-      Json props = Json::array();
-      if (std::string(type) == "monster") props.push_back({{"key", "canMove"}, {"value", "true"}});
-      if (std::string(type) == "npc") props.push_back({{"key", "npcID"}, {"value", "-1"}});
-      if (std::string(type) == "doorGear")
-        props = {{{"key", "isWordTrigger"}, {"value", "true"}}, {{"key", "isOpen"}, {"value", "false"}},
-                 {{"key", "pairDoorPos"}, {"value", "5_5"}}};
-      events.push_back({{"type", type}, {"position", next()}, {"properties", props}});
-    }
-  Json level = {{"rowCount", size}, {"columnCount", size}, {"mapTilesImageName", "Dungeon_1"},
-                {"mapLayers", {{{"layerName", "FloorLayer"}, {"tileDatas", floor}}, {{"layerName", "WallLayer"}, {"tileDatas", walls}}}},
-                {"attachedInfoLayers", {{{"layerName", "Events"}, {"tileDatas", events}}}}};
-  return level.dump();
-}
-
-bool HomeShown() {
-  engine::GameObject* home = engine::Find("HomeCanvas");
-  auto* canvas = home ? home->GetComponent<engine::Canvas>() : nullptr;
-  return canvas && canvas->enabled() && !engine::Find("UpdateDataCanvas");
-}
+using bench_floor::FloorWithEvents;
+using bench_floor::HomeShown;
 
 void BM_BuildFloor40x40With100Events(benchmark::State& state) {
   engine::Log::SetEnabled(false);
