@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "explore/ExploreManager.h"
 #include "foundation/CommonData.h"
@@ -67,5 +68,54 @@ inline bool HomeShown() {
   auto* canvas = home ? home->GetComponent<engine::Canvas>() : nullptr;
   return canvas && canvas->enabled() && !engine::Find("UpdateDataCanvas");
 }
+
+// The game booted headless to home on the shipped data set, in a temporary writable folder
+// removed with it. EnterFloor builds the 40 x 40 floor above as floor 0 and returns the driver.
+class BootedGame {
+ public:
+  BootedGame() : writable_(MakeWritable()), game_(Config(writable_)) {
+    engine::Log::SetEnabled(false);
+    Quillmere::SceneBuilder::Build(game_);
+    for (int frame = 0; frame < 30 * 30 && !HomeShown(); ++frame) game_.Frame(1.0 / 30);
+  }
+  ~BootedGame() {
+    std::error_code ec;
+    std::filesystem::remove_all(writable_, ec);
+  }
+  BootedGame(const BootedGame&) = delete;
+  BootedGame& operator=(const BootedGame&) = delete;
+
+  engine::Engine& game() { return game_; }
+
+  // Null when the exploration package is missing. With writeFloor false the player's own floor is kept.
+  Quillmere::ExploreManager* EnterFloor(bool writeFloor = true) {
+    if (writeFloor) {
+      std::ofstream(writable_ + "/Data/MapData/Level_0.json") << FloorWithEvents();
+      Quillmere::Player* player = Quillmere::Player::mainPlayer();
+      player->InitializeMapIndex();
+      player->mapIndexRecord[0] = 0;
+      player->currentLevelIndex = 0;
+    }
+    Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
+                                                                   "ExploreCanvas", nullptr, true, false, true);
+    return Quillmere::ExploreManager::Instance();
+  }
+
+ private:
+  static std::string MakeWritable() {
+    Quillmere::ResetAllStatics();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  static engine::EngineConfig Config(const std::string& writable) {
+    engine::EngineConfig config;
+    config.readOnlyDataPath = QUILLMERE_DATA_DIR;
+    config.writablePath = writable;
+    return config;
+  }
+
+  std::string writable_;
+  engine::Engine game_;
+};
 
 }  // namespace bench_floor

@@ -21,24 +21,10 @@ void Endless(Quillmere::Agent& agent) {
 }
 
 void BM_FrameOfAFloorInAFight(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  Quillmere::ResetAllStatics();
-  std::string pattern = (fs::temp_directory_path() / "quillmere-bench-XXXXXX").string();
-  std::string writable = mkdtemp(pattern.data()) ? pattern : std::string();
-  engine::EngineConfig config;
-  config.readOnlyDataPath = QUILLMERE_DATA_DIR;
-  config.writablePath = writable;
-  engine::Engine game(config);
-  Quillmere::SceneBuilder::Build(game);
-  for (int frame = 0; frame < 30 * 30 && !bench_floor::HomeShown(); ++frame) game.Frame(1.0 / 30);
-  std::ofstream(writable + "/Data/MapData/Level_0.json") << bench_floor::FloorWithEvents();
+  bench_floor::BootedGame booted;
+  engine::Engine& game = booted.game();
+  Quillmere::ExploreManager* em = booted.EnterFloor();
   Quillmere::Player* player = Quillmere::Player::mainPlayer();
-  player->InitializeMapIndex();
-  player->mapIndexRecord[0] = 0;
-  player->currentLevelIndex = 0;
-  Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
-                                                                 "ExploreCanvas", nullptr, true, false, true);
-  Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
   if (!em) {
     state.SkipWithError("no exploration package");
     return;
@@ -67,8 +53,6 @@ void BM_FrameOfAFloorInAFight(benchmark::State& state) {
   for (auto _ : state) game.Frame(1.0 / 30);
   if (!em->battlePlayerCtr->isInFight) state.SkipWithError("the fight ended");
   state.counters["monsterHealthLost"] = static_cast<double>(monsterAgent->maxHealth() - monsterAgent->health());
-  std::error_code ec;
-  fs::remove_all(writable, ec);
 }
 BENCHMARK(BM_FrameOfAFloorInAFight)->Unit(benchmark::kMicrosecond);
 

@@ -36,24 +36,9 @@ using bench_floor::FloorWithEvents;
 using bench_floor::HomeShown;
 
 void BM_BuildFloor40x40With100Events(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  Quillmere::ResetAllStatics();
-  std::string pattern = (fs::temp_directory_path() / "quillmere-bench-XXXXXX").string();
-  std::string writable = mkdtemp(pattern.data()) ? pattern : std::string();
-  engine::EngineConfig config;
-  config.readOnlyDataPath = QUILLMERE_DATA_DIR;
-  config.writablePath = writable;
-  engine::Engine game(config);
-  Quillmere::SceneBuilder::Build(game);
-  for (int frame = 0; frame < 30 * 30 && !HomeShown(); ++frame) game.Frame(1.0 / 30);
-  std::ofstream(writable + "/Data/MapData/Level_0.json") << FloorWithEvents();
-  Quillmere::Player* player = Quillmere::Player::mainPlayer();
-  player->InitializeMapIndex();
-  player->mapIndexRecord[0] = 0;
-  player->currentLevelIndex = 0;
-  Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
-                                                                 "ExploreCanvas", nullptr, true, false, true);
-  Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+  bench_floor::BootedGame booted;
+  engine::Engine& game = booted.game();
+  Quillmere::ExploreManager* em = booted.EnterFloor();
   if (!em) {
     state.SkipWithError("no exploration package");
     return;
@@ -69,27 +54,14 @@ void BM_BuildFloor40x40With100Events(benchmark::State& state) {
   state.counters["events"] = static_cast<double>(em->newMapGenerator->mapEventsContainer->gameObject()->childCount() +
                                                  em->newMapGenerator->allMonstersInMap.size() +
                                                  em->newMapGenerator->allNPCsInMap.size());
-  std::error_code ec;
-  fs::remove_all(writable, ec);
 }
 BENCHMARK(BM_BuildFloor40x40With100Events)->Unit(benchmark::kMillisecond);
 
 // Writing 100 answered words to the word table in one transaction. Budget (CPU time):
 // under 10 ms (3 ms aimed at).
 void BM_WriteHundredAnsweredWords(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  Quillmere::ResetAllStatics();
-  std::string pattern = (fs::temp_directory_path() / "quillmere-bench-XXXXXX").string();
-  std::string writable = mkdtemp(pattern.data()) ? pattern : std::string();
-  engine::EngineConfig config;
-  config.readOnlyDataPath = QUILLMERE_DATA_DIR;
-  config.writablePath = writable;
-  engine::Engine game(config);
-  Quillmere::SceneBuilder::Build(game);
-  for (int frame = 0; frame < 30 * 30 && !HomeShown(); ++frame) game.Frame(1.0 / 30);
-  Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
-                                                                 "ExploreCanvas", nullptr, true, false, true);
-  Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+  bench_floor::BootedGame booted;
+  Quillmere::ExploreManager* em = booted.EnterFloor(false);
   if (!em) {
     state.SkipWithError("no exploration package");
     return;
@@ -108,8 +80,6 @@ void BM_WriteHundredAnsweredWords(benchmark::State& state) {
     state.ResumeTiming();
     if (!em->UpdateWordDataBase()) state.SkipWithError("not written");
   }
-  std::error_code ec;
-  fs::remove_all(writable, ec);
 }
 BENCHMARK(BM_WriteHundredAnsweredWords)->Unit(benchmark::kMillisecond);
 
