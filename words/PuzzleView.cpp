@@ -1,11 +1,16 @@
 #include "words/PuzzleView.h"
 
+#include "words/WordPanelScript.h"
+
 namespace Quillmere {
 
-// Until the panel is built, every riddle counts as answered right.
+// Until the panel is built, a riddle is answered as scripted (right when nothing is scripted).
 void PuzzleView::SetUpMonsterPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
-  (void)answerWrongCallBack;
-  if (answerRightCallBack) answerRightCallBack();
+  if (WordPanelScript::Next()) {
+    if (answerRightCallBack) answerRightCallBack();
+  } else if (answerWrongCallBack) {
+    answerWrongCallBack();
+  }
 }
 
 }  // namespace Quillmere
