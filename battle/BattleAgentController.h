@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/routine/Routine.h"
 #include "foundation/CallBack.h"
+#include "foundation/CommonData.h"
 #include "model/MyTowards.h"
 
 namespace Quillmere {
@@ -45,7 +46,8 @@ class BattleAgentController : public engine::Component {
   std::vector<TriggeredSkillExcutor> beHitTriggerExcutors;
   std::vector<TriggeredSkillExcutor> fightEndTriggerExcutors;
 
-  int collosionLayer = ~0;
+  // Every layer but the sensors'.
+  int collosionLayer = ~(1 << CommonData::sensorLayer);
   engine::Handle<engine::BoxCollider2D> boxCollider;
   engine::Handle<engine::GameObject> modelActive;
   CallBack animEndCallBack;

@@ -15,6 +15,7 @@
 #include "explore/KeyDoor.h"
 #include "explore/MapMonster.h"
 #include "explore/MapNPC.h"
+#include "explore/MonsterAlertArea.h"
 #include "explore/NavigationHelper.h"
 #include "explore/PickableItem.h"
 #include "explore/PressSwitch.h"
@@ -57,6 +58,7 @@ void RegisterExploreComponents(engine::ComponentRegistry& registry) {
   registry.Register<RebuildStone>();
   registry.Register<ReviewPool>();
   registry.Register<MapMonster>();
+  registry.Register<MonsterAlertArea>();
   registry.Register<MapNPC>();
   registry.Register<BattleMonsterController>();
   registry.Register<Monster>();

@@ -89,7 +89,10 @@ engine::Routine MapWalkableEvent::AutoWalk() {
   if (ctr && !ctr->isIdle) ctr->PlayRoleAnim(CommonData::roleIdleAnimName, 0, nullptr);
   isInAutoWalk = true;
   // A walker stopped in the middle of a step first goes on to the cell it holds.
-  if (!isInMoving && !OnCellCentre(transform()->position())) StartMoveRoutine(moveDestination, 1, nullptr);
+  // (Even one stopped a hair from its origin: the grid already has it on its destination.)
+  const engine::Vector3 here = transform()->position();
+  if (!isInMoving && (std::fabs(here.x - moveDestination.x) > 1e-4f || std::fabs(here.y - moveDestination.y) > 1e-4f))
+    StartMoveRoutine(moveDestination, 1, nullptr);
   float standTime = engine::Random::Range(2.f, 4.f);
   float timer = 0;
   for (;;) {

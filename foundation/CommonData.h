@@ -200,6 +200,8 @@ class CommonData {
   static constexpr int maxLevelIndex = 50;
   static constexpr char16_t diamond = 6;
   static constexpr int totalFadeStep = 20;
+  // The layer of the monsters' alert areas: sensors that no walk cast of the player stops at.
+  static constexpr int sensorLayer = 2;
   static constexpr std::array<char, 26> wholeAlphabet = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
                                                          'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'};
   static constexpr engine::Vector2 iphoneXResolution{1125, 2436};

@@ -23,18 +23,68 @@ using Json = nlohmann::ordered_json;
 // The walking pace of a role until its definition gives it its own.
 constexpr int kMovePace = 30;
 
+Json Ref(const std::string& path, const std::string& component) { return {{"path", path}, {"component", component}}; }
+
+// The alert areas in front of a monster, in facing order (up, down, left, right): each an
+// outline two cells deep and a cell wide, starting at the edge of the monster's cell.
+Json AlertAreas() {
+  struct Area {
+    const char* name;
+    float dx, dy;
+  };
+  const Area areas[] = {{"AlertUp", 0, 1}, {"AlertDown", 0, -1}, {"AlertLeft", -1, 0}, {"AlertRight", 1, 0}};
+  Json children = Json::array();
+  for (const Area& a : areas) {
+    // Along the facing from 0.5 to 2.5 cells, across it 0.45 to either side.
+    auto point = [&](float along, float across) {
+      return Json{a.dx * along + a.dy * across, a.dy * along + a.dx * across};
+    };
+    Json outline = {point(0.5f, -0.45f), point(2.5f, -0.45f), point(2.5f, 0.45f), point(0.5f, 0.45f), point(0.5f, -0.45f)};
+    children.push_back({{"name", a.name},
+                        {"layer", CommonData::sensorLayer},
+                        {"components",
+                         {{{"type", "EdgeCollider2D"}, {"isTrigger", true}, {"points", outline}},
+                          {{"type", "MonsterAlertArea"}, {"mapMonster", Ref(".", "MapMonster")}}}}});
+  }
+  return children;
+}
+
+// The speech bubble over a monster and its label, which says one of its words or lines.
+Json SpeechBubble() {
+  return {{"name", "MonsterSay"},
+          {"transform", {{"localPosition", {0.0, 0.75, 0.0}}}},
+          {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", 100}}}},
+          {"children",
+           {{{"name", "Label"},
+             {"components", {{{"type", "WorldText"}, {"fontSize", 16}, {"sortingOrder", 101}}}}}}}};
+}
+
 // A role with an armature of its own is drawn by it (its fight controller plays the role
-// animations on it); one without shows its still picture.
+// animations on it); one without shows its still picture. A monster also carries its
+// alert areas and its speech bubble.
 Json RolePrefab(const std::string& package, const std::string& name, Json agent, const char* event, bool animated) {
   Json figure = animated ? Json{{"type", "Armature"}, {"armatureData", {{"package", package}, {"asset", name + "_armature"}}}}
                          : Json{{"type", "SpriteRenderer"}, {"sprite", {{"package", package}, {"asset", name}}}};
-  return {{"name", name},
-          {"components",
-           {figure,
-            {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.8, 0.8}}},
-            agent,
-            {{"type", "BattleMonsterController"}},
-            {{"type", event}}}}};
+  Json walker = {{"type", event}};
+  Json prefab = {{"name", name}};
+  if (std::string(event) == "MapMonster") {
+    walker["alertAreas"] = Json::array();
+    for (const char* area : {"AlertUp", "AlertDown", "AlertLeft", "AlertRight"})
+      walker["alertAreas"].push_back(Ref(area, "MonsterAlertArea"));
+    walker["monsterSayContainer"] = Ref("MonsterSay", "SpriteRenderer");
+    walker["tmPro"] = Ref("MonsterSay/Label", "WorldText");
+  }
+  prefab["components"] = {figure,
+                          {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {0.8, 0.8}}},
+                          agent,
+                          {{"type", "BattleMonsterController"}},
+                          walker};
+  if (std::string(event) == "MapMonster") {
+    Json children = AlertAreas();
+    children.push_back(SpeechBubble());
+    prefab["children"] = children;
+  }
+  return prefab;
 }
 
 void WriteRoles(BuildContext& context, const std::string& package, const std::vector<std::pair<std::string, Json>>& roles,

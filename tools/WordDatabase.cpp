@@ -42,6 +42,8 @@ bool WriteTables(MySQLiteHelper& db, const std::vector<WordList>& lists) {
                                    BackupPronunciationUrl(list.table, w.spell)};
       if (!db.InsertValues(list.table, row)) return false;
     }
+    // The game updates a word's counters by its wordId after every floor.
+    if (!db.CreateIndex(list.table + "_wordId", list.table, {"wordId"}, true)) return false;
   }
   if (!db.m_transaction()) return false;
   db.EndTransaction();

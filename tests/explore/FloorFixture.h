@@ -11,6 +11,7 @@
 #include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
 #include "foundation/UIManager.h"
+#include "model/Agent.h"
 #include "model/Player.h"
 #include "tests/game_harness/ScenarioHarness.h"
 
@@ -48,6 +49,14 @@ class FloorTest : public ScenarioTest {
   template <class Kind>
   int EventsOf() {
     return static_cast<int>(Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Kind>().size());
+  }
+  // Gives an agent plain fight values: no armour, resistance or dodge, full health.
+  static void SetFighter(Quillmere::Agent& agent, int health, int attack) {
+    agent.originalMaxHealth = health;
+    agent.originalAttack = attack;
+    agent.originalArmor = agent.originalMagicResist = 0;
+    agent.originalDodge = 0;
+    agent.ResetBattleAgentProperties(true);
   }
   // Warnings and errors logged, but the skill templates' package, which the data set
   // does not ship before the fights are built.

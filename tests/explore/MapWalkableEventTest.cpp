@@ -25,6 +25,8 @@ class WalkerTest : public FloorTest {
     WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
     ASSERT_NE(Enter(0, 2), nullptr);
     ASSERT_EQ(Gen()->allMonstersInMap.size(), 6u);
+    // Hidden from the monsters, so none of them notices the player and leaves its wandering.
+    ExploreManager::Instance()->battlePlayerCtr->SetFadeStepsLeft(1000);
   }
 
   // Every walker holds one cell of its own (code 5, flag 1), no flag stands elsewhere, and

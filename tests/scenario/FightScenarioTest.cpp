@@ -30,13 +30,6 @@ class FightScenarioTest : public FloorTest {
     for (double t = 0; t < seconds && !done(); t += 1.0 / 30) Step();
     return done();
   }
-  static void Set(Agent& agent, int health, int attack) {
-    agent.originalMaxHealth = health;
-    agent.originalAttack = attack;
-    agent.originalArmor = agent.originalMagicResist = 0;
-    agent.originalDodge = 0;
-    agent.ResetBattleAgentProperties(true);
-  }
   MapMonster* AMonster(int index) {
     auto& all = Gen()->allMonstersInMap;
     return index < static_cast<int>(all.size()) ? all[index].Get() : nullptr;
@@ -69,8 +62,8 @@ TEST_F(FightScenarioTest, AMonsterOfTheFloorIsFoughtToAWinAndAStrongOneWinsAgain
   MapMonster* strong = AMonster(1);
   ASSERT_TRUE(weak && strong);
   Player* player = Player::mainPlayer();
-  Set(*player, 500, 40);
-  Set(*weak->GetComponent<Monster>(), 100, 5);
+  SetFighter(*player, 500, 40);
+  SetFighter(*weak->GetComponent<Monster>(), 100, 5);
   const size_t monsters = Gen()->allMonstersInMap.size();
   const int gold = player->totalGold;
   em->EnterFight(weak->transform());
@@ -84,7 +77,7 @@ TEST_F(FightScenarioTest, AMonsterOfTheFloorIsFoughtToAWinAndAStrongOneWinsAgain
   StepSeconds(2);
   EXPECT_FALSE(weak->gameObject()->activeInHierarchy());  // back in the pool after its death
 
-  Set(*strong->GetComponent<Monster>(), 100000, 5000);
+  SetFighter(*strong->GetComponent<Monster>(), 100000, 5000);
   em->EnterFight(strong->transform());
   em->PlayerAndMonsterStartFight();
   ASSERT_TRUE(StepUntil([&] { return bp->isDead; }, 30));
