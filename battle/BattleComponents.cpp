@@ -7,6 +7,8 @@
 #include "battle/DurativeHurt.h"
 #include "battle/FixHurt.h"
 #include "battle/NormalAttack.h"
+#include "battle/PlayerPermanentSkills.h"
+#include "battle/PlayerTriggeredSkills.h"
 #include "battle/PropertyChangeSkill.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -21,6 +23,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<PropertyChangeSkill>();
   registry.Register<ActiveDurativeHurt>();
   registry.Register<DurativeHurt>();
+  RegisterPlayerPermanentSkills(registry);
+  RegisterPlayerTriggeredSkills(registry);
 }
 
 }  // namespace Quillmere

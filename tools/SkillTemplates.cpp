@@ -1,13 +1,14 @@
-// The skill templates of the data-driven kinds: one prefab per row of the skill table whose
-// class is one of those kinds, in the package "skills/skills", with the row's fields as the
-// component's fields. Rows of other classes wait for their own components.
+// The skill templates: one prefab per row of the skill table whose class is a component the
+// game knows, in the package "skills/skills", with the row's fields as the component's
+// fields. Rows of other classes wait for their own components.
 #include <filesystem>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonText.h"
 #include "foundation/CommonData.h"
+#include "foundation/SceneBuilder.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
 #include "tools/PackageIndex.h"
@@ -20,8 +21,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::set<std::string> kDataDrivenKinds = {"NormalAttack", "FixHurt", "PropertyChangeSkill", "ActiveDurativeHurt",
-                                                "DurativeHurt"};
 
 }  // namespace
 
@@ -37,6 +36,8 @@ void BuildSkillTemplates(BuildContext& context) {
   const std::string dir = context.options.outDir + "/" + CommonData::assetBundleRootName + "/" + CommonData::allSkillsBundleName;
   std::error_code ec;
   fs::create_directories(dir, ec);
+  engine::ComponentRegistry components;
+  SceneBuilder::RegisterComponents(components);
   Json index = {{"assets", Json::array()}};
   for (size_t i = 0; i < table["Items"].size(); ++i) {
     const Json& row = table["Items"][i];
@@ -46,7 +47,7 @@ void BuildSkillTemplates(BuildContext& context) {
       continue;
     }
     const std::string kind = row["className"].get<std::string>();
-    if (!kDataDrivenKinds.count(kind)) continue;
+    if (!components.Contains(kind)) continue;
     Json component = {{"type", kind}};
     for (const auto& [key, value] : row.items())
       if (key != "className") component[key] = value;
