@@ -4,7 +4,7 @@
 
 #include "battle/BattleAgentController.h"
 #include "battle/DurativeHurt.h"
-#include "battle/PropertyChangeSkill.h"
+#include "battle/SkillMath.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "foundation/Rounding.h"
 #include "model/FormatText.h"
@@ -20,14 +20,10 @@ int Percent(float chance) { return RoundToInt(chance * 100.0f); }
 
 Agent* AgentOf(BattleAgentController* controller) { return controller ? controller->agent.Get() : nullptr; }
 
-void PlayOwnEffectOnce(const Skill& s, BattleAgentController* self) {
-  if (self && !s.selfEffectAnimName.empty()) self->SetEffectAnim(s.selfEffectAnimName, nullptr, 1, 0, false);
-}
-
 // Lowers one property of the enemy until the fight's end, with its tint and the effects.
 void LowerEnemyUntilFightEnd(TriggeredPassiveSkill& s, BattleAgentController* self, BattleAgentController* enemy,
                              PropertyType type, int amount, const char* tint) {
-  PropertyChangeSkill::ChangeProperty(*enemy->agent, type, static_cast<float>(-amount));
+  skill_math::ChangeUntilFightEnd(*enemy->agent, type, static_cast<float>(-amount));
   enemy->AddTintTextToQueue(tint);
   s.SetEffectAnims(self, enemy);
 }
@@ -61,10 +57,10 @@ void KongJuQinXi::BeAttackedTriggerCallBack(BattleAgentController* self, BattleA
                           RoundToInt(static_cast<float>(skillLevel) * attackDecreaseBase), "攻击降低");
 }
 std::string KongJuQinXi::GetDisplayDescription() const {
-  return FormatText(
+  return skill_math::FillText(
       "每次受到攻击有<color=white>(技能等级×2%+30%)</color><color=red>{0}%</color>的概率降低敌人<color=white>(技能等级×2)</color><color=red>{1}</color>的物理攻击,可叠加",
-      {Percent(Chance(*this, fixTriggeredProbability, triggeredProbabilityBase)),
-       RoundToInt(static_cast<float>(skillLevel) * attackDecreaseBase)});
+      {skill_math::Whole(Percent(Chance(*this, fixTriggeredProbability, triggeredProbabilityBase))),
+       skill_math::Whole(RoundToInt(static_cast<float>(skillLevel) * attackDecreaseBase))});
 }
 void KongJuQinXi::Reflect(engine::FieldVisitor& f) {
   TriggeredPassiveSkill::Reflect(f);
@@ -102,14 +98,14 @@ void ManNiuTuTeng::BeAttackedTriggerCallBack(BattleAgentController* self, Battle
   }
   const int gain = RoundToInt(share * static_cast<float>(skillLevel) * static_cast<float>(attackIncreaseBase));
   owner->SetHealth(health - cost);
-  PropertyChangeSkill::ChangeProperty(*owner, PropertyType::Attack, static_cast<float>(gain));
+  skill_math::ChangeUntilFightEnd(*owner, PropertyType::Attack, static_cast<float>(gain));
   self->AddTintTextToQueue("攻击\n提升");
   SetEffectAnims(self, enemy);
 }
 std::string ManNiuTuTeng::GetDisplayDescription() const {
-  return FormatText(
+  return skill_math::FillText(
       "每次受到攻击时，有50%的几率牺牲<color=white>(技能等级×1)</color><color=red>{0}</color>的生命，提高<color=white>(技能等级×3)</color><color=red>{1}</color>的物理攻击，可叠加",
-      {skillLevel * healthDecreaseBase, skillLevel * attackIncreaseBase});
+      {skill_math::Whole(skillLevel * healthDecreaseBase), skill_math::Whole(skillLevel * attackIncreaseBase)});
 }
 void ManNiuTuTeng::Reflect(engine::FieldVisitor& f) {
   TriggeredPassiveSkill::Reflect(f);
@@ -154,7 +150,7 @@ void AoShuJingJi::HitTriggerCallBack(BattleAgentController* self, BattleAgentCon
   self->AddHealthGainAndShow(RoundToInt(static_cast<float>(owner->magicalHurtToEnemy) * healthAbsorbScaler +
                                         static_cast<float>(owner->healthRecovery())));
   self->UpdateStatusPlane();
-  PlayOwnEffectOnce(*this, self);
+  skill_math::PlayOnce(self, selfEffectAnimName);
 }
 std::string AoShuJingJi::GetDisplayDescription() const {
   return FormatText(
@@ -175,13 +171,13 @@ void ShenLuTuTeng::BeAttackedTriggerCallBack(BattleAgentController* self, Battle
   if (!isEffective(Chance(*this, fixTriggerProbability, triggerProbabilityBase))) return;
   owner->SetMana(owner->mana() - cost);
   self->AddHealthGainAndShow(owner->healthRecovery() + skillLevel * healthIncreaseBase);
-  PlayOwnEffectOnce(*this, self);
+  skill_math::PlayOnce(self, selfEffectAnimName);
 }
 std::string ShenLuTuTeng::GetDisplayDescription() const {
-  return FormatText(
+  return skill_math::FillText(
       "每次受到攻击有<color=white>(技能等级×2%+30%)</color><color=red>{0}%</color>的概率消耗<color=white>(技能等级x2)</color><color=red>{1}</color>的魔法，回复<color=white>(技能等级x5)</color><color=red>{2}</color>的生命",
-      {Percent(Chance(*this, fixTriggerProbability, triggerProbabilityBase)), skillLevel * manaDecreaseBase,
-       skillLevel * healthIncreaseBase});
+      {skill_math::Whole(Percent(Chance(*this, fixTriggerProbability, triggerProbabilityBase))),
+       skill_math::Whole(skillLevel * manaDecreaseBase), skill_math::Whole(skillLevel * healthIncreaseBase)});
 }
 void ShenLuTuTeng::Reflect(engine::FieldVisitor& f) {
   TriggeredPassiveSkill::Reflect(f);
@@ -195,7 +191,7 @@ void WanQuanJIanShi::BeforeFightTriggerCallBack(BattleAgentController*, BattleAg
   Agent* target = AgentOf(enemy);
   if (!target) return;
   const float decrease = std::min(static_cast<float>(skillLevel) * dodgeDecreaseBase, target->dodge());
-  PropertyChangeSkill::ChangeProperty(*target, PropertyType::Dodge, -decrease);
+  skill_math::ChangeUntilFightEnd(*target, PropertyType::Dodge, -decrease);
 }
 std::string WanQuanJIanShi::GetDisplayDescription() const {
   return FormatText("提高自身<color=white>(技能等级×2%)</color><color=red>{0}%</color>的命中率",

@@ -188,14 +188,13 @@ TEST_F(TriggeredSkillTest, TheBullTotemKeepsTheLastPointOfHealth) {
     auto* totem = dynamic_cast<TriggeredPassiveSkill*>(Learn("ManNiuTuTeng", c.level));
     ASSERT_NE(totem, nullptr);
     player_->SetHealth(c.health);
-    auto* playerPlane = Make("PlayerPlane")->AddComponent<ExploreTextManager>();
-    bp->agentUICtr = playerPlane->gameObject()->AddComponent<BattleMonsterUIController>();
+    ClearTexts();
     random_->PushInt(0);
     totem->BeAttackedTriggerCallBack(bp, monster);
     EXPECT_EQ(player_->health(), c.healthAfter);
     EXPECT_EQ(player_->attack(), c.attackAfter);
     EXPECT_EQ(player_->attackChangeFromSkill, c.attackAfter - 20);
-    EXPECT_EQ(playerPlane->tintTextList.size(), c.tint ? 1u : 0u);
+    EXPECT_EQ(Tints(playerTexts), c.tint ? "攻击\n提升" : "");
     ForgetAll();
   }
 }
