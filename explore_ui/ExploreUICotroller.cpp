@@ -148,6 +148,13 @@ void ExploreUICotroller::ShowFightPlane() {
 }
 
 void ExploreUICotroller::QuitFight() { fightPlaneShown = false; }
+
+void ExploreUICotroller::ShowEscapeBar(float escapeTime, CallBack escapeCallBack) {
+  if (bpUICtr)
+    bpUICtr->EscapeDisplay(escapeTime, std::move(escapeCallBack));
+  else if (escapeCallBack)
+    escapeCallBack();
+}
 void ExploreUICotroller::UpdateActiveSkillButtons() {}
 void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
 

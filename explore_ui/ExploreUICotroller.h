@@ -76,6 +76,8 @@ class ExploreUICotroller : public ScreenController {
 
   void ShowFightPlane();
   void QuitFight();
+  // The escape bar of the player's fight plane, for the escape skill.
+  void ShowEscapeBar(float escapeTime, CallBack escapeCallBack);
   void UpdateActiveSkillButtons();
   void RemoveActiveSkillButton(Skill* skill);
   void ShowLevelUpPlane();
