@@ -36,6 +36,8 @@ class ExploreManager : public engine::Component {
   engine::Handle<ExploreUICotroller> expUICtr;
   engine::Handle<MapEvent> currentEnteredMapEvent;
   bool exploreSceneReady = false;
+  // Whether the latest exploration save wrote every record.
+  bool lastSaveSucceeded = true;
   // The floor's words, one object per wordId: what the word panels change and what the
   // answer lists hold, so an answer never writes another answer's stale counters.
   std::vector<std::shared_ptr<VyrWord>> floorWordList;
@@ -62,6 +64,12 @@ class ExploreManager : public engine::Component {
   // Writes both answer lists in one transaction and empties them once it committed;
   // after a failure they stay for the next write. Whether it committed.
   bool UpdateWordDataBase();
+  // A meaning choice's result for the entered map event; without one the player is released.
+  void ChooseAnswerInWordHUD(bool isChooseCorrect);
+  // A completed letter fill counts as a success for the entered map event, whatever the flag.
+  void ConfirmFillCharactersInWordHUD(bool isFillCorrect);
+  // Whether the entered map event wants the whole word shown after a wrong choice.
+  bool NeedShowFullWordDetailWhenChooseWrong();
 
   void EnableExploreInteractivity();
   void DisableExploreInteractivity();
@@ -102,7 +110,7 @@ class ExploreManager : public engine::Component {
   // The player leaves fight and event, its collider on and its enemy cleared.
   void ReleasePlayerFromFight();
   void PayAndPlaceSpoils(MapWalkableEvent* walker, int rewardGold, int rewardExperience);
-  void SaveRecords(bool updateDB);
+  bool SaveRecords(bool updateDB);
   void AfterSave(const CallBack& saveFinishCallBack);
   // Home with a toast, for a floor that could not be built.
   void ReturnHomeAfterBrokenFloor();

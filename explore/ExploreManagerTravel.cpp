@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "explore/ExploreManager.h"
+#include "explore/MapEvent.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "foundation/CommonData.h"
 #include "foundation/GameDataCenter.h"
@@ -97,11 +98,25 @@ bool ExploreManager::UpdateWordDataBase() {
   return true;
 }
 
+void ExploreManager::ChooseAnswerInWordHUD(bool isChooseCorrect) {
+  if (currentEnteredMapEvent) currentEnteredMapEvent->MapEventTriggered(isChooseCorrect, battlePlayerCtr.Get());
+  else if (battlePlayerCtr) battlePlayerCtr->isInEvent = false;
+}
+
+void ExploreManager::ConfirmFillCharactersInWordHUD(bool isFillCorrect) {
+  (void)isFillCorrect;
+  ChooseAnswerInWordHUD(true);
+}
+
+bool ExploreManager::NeedShowFullWordDetailWhenChooseWrong() {
+  return !currentEnteredMapEvent || currentEnteredMapEvent->IsFullWordNeedToShowWhenChooseWrong();
+}
+
 void ExploreManager::SaveDataInExplore(CallBack saveFinishCallBack, bool updateDB) {
   engine::Time::SetTimeScale(0);
   engine::Handle<ExploreManager> self(this);
   auto zoomIn = [self, updateDB] {
-    if (self) self->SaveRecords(updateDB);
+    if (self) self->lastSaveSucceeded = self->SaveRecords(updateDB);
   };
   auto zoomOut = [self, cb = std::move(saveFinishCallBack)] {
     if (self) self->AfterSave(cb);
@@ -115,17 +130,19 @@ void ExploreManager::SaveDataInExplore(CallBack saveFinishCallBack, bool updateD
   zoomOut();
 }
 
-void ExploreManager::SaveRecords(bool updateDB) {
-  if (updateDB) UpdateWordDataBase();
+// Every record is written even when an earlier one failed; the result says whether all were.
+bool ExploreManager::SaveRecords(bool updateDB) {
+  bool saved = !updateDB || UpdateWordDataBase();
   PersistDataManager* persist = Persist();
-  if (!persist) return;
-  persist->SaveGameSettings();
-  persist->SaveMapEventsRecord();
-  persist->SaveCompletePlayerData();
-  persist->SaveCurrentMapMiniMapRecord();
-  persist->SaveCurrentMapEventsRecords();
-  persist->SaveChatRecords();
-  persist->SaveCurrentMapWordsRecords();
+  if (!persist) return false;
+  saved = persist->SaveGameSettings() && saved;
+  saved = persist->SaveMapEventsRecord() && saved;
+  saved = persist->SaveCompletePlayerData() && saved;
+  saved = persist->SaveCurrentMapMiniMapRecord() && saved;
+  saved = persist->SaveCurrentMapEventsRecords() && saved;
+  saved = persist->SaveChatRecords() && saved;
+  saved = persist->SaveCurrentMapWordsRecords() && saved;
+  return saved;
 }
 
 void ExploreManager::AfterSave(const CallBack& saveFinishCallBack) {
