@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -15,6 +17,7 @@ namespace Quillmere {
 
 class BattleMonsterController;
 class BattlePlayerController;
+class Billboard;
 class ExploreUICotroller;
 class Item;
 class MapEvent;
@@ -64,16 +67,20 @@ class ExploreManager : public engine::Component {
   // Writes both answer lists in one transaction and empties them once it committed;
   // after a failure they stay for the next write. Whether it committed.
   bool UpdateWordDataBase();
-  // A meaning choice's result for the entered map event; without one the player is released.
-  void ChooseAnswerInWordHUD(bool isChooseCorrect);
-  // A completed letter fill counts as a success for the entered map event, whatever the flag.
-  void ConfirmFillCharactersInWordHUD(bool isFillCorrect);
-  // Whether the entered map event wants the whole word shown after a wrong choice.
-  bool NeedShowFullWordDetailWhenChooseWrong();
 
   void EnableExploreInteractivity();
   void DisableExploreInteractivity();
   void DisableAllInteractivity();
+
+  // Panels opened for map events (ExploreManagerPanels.cpp); their answers come back to
+  // the event the player entered.
+  void ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray, const std::optional<std::string>& extraInfo);
+  void ShowCharacterFillPlane(const VyrWord& word);
+  void ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  void ShowBillboard(Billboard* bb);
+  bool NeedShowFullWordDetailWhenChooseWrong();
+  void ChooseAnswerInWordHUD(bool isChooseCorrect);
+  void ConfirmFillCharactersInWordHUD(bool isFillCorrect);
 
   void MapWalkableEventsStopAction();
   void MapWalkableEventsStartAction();

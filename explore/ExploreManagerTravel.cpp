@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "explore/ExploreManager.h"
-#include "explore/MapEvent.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "foundation/CommonData.h"
 #include "foundation/GameDataCenter.h"
@@ -96,20 +95,6 @@ bool ExploreManager::UpdateWordDataBase() {
   correctWordList.clear();
   wrongWordList.clear();
   return true;
-}
-
-void ExploreManager::ChooseAnswerInWordHUD(bool isChooseCorrect) {
-  if (currentEnteredMapEvent) currentEnteredMapEvent->MapEventTriggered(isChooseCorrect, battlePlayerCtr.Get());
-  else if (battlePlayerCtr) battlePlayerCtr->isInEvent = false;
-}
-
-void ExploreManager::ConfirmFillCharactersInWordHUD(bool isFillCorrect) {
-  (void)isFillCorrect;
-  ChooseAnswerInWordHUD(true);
-}
-
-bool ExploreManager::NeedShowFullWordDetailWhenChooseWrong() {
-  return !currentEnteredMapEvent || currentEnteredMapEvent->IsFullWordNeedToShowWhenChooseWrong();
 }
 
 void ExploreManager::SaveDataInExplore(CallBack saveFinishCallBack, bool updateDB) {

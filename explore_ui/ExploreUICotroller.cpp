@@ -461,7 +461,10 @@ void ExploreUICotroller::UpdateActiveSkillButtons() {
 void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
 
 void ExploreUICotroller::ShowEscapeBar(float escapeTime, CallBack escapeCallBack) {
-  if (bpUICtr) bpUICtr->EscapeDisplay(escapeTime, std::move(escapeCallBack));
+  if (bpUICtr)
+    bpUICtr->EscapeDisplay(escapeTime, std::move(escapeCallBack));
+  else if (escapeCallBack)
+    escapeCallBack();
 }
 
 void ExploreUICotroller::UpdateMonsterStatusPlane(Monster* monster) {
