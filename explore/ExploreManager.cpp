@@ -14,8 +14,10 @@
 #include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
 #include "foundation/Rounding.h"
+#include "foundation/UIManager.h"
 #include "model/Item.h"
 #include "model/Player.h"
+#include "shell/FinalChapterViewControlller.h"
 
 namespace Quillmere {
 
@@ -83,8 +85,19 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
   SaveDataInExplore(nullptr, false);
   if (expUICtr) expUICtr->SetUpExploreCanvas();
   if (battlePlayerCtr) battlePlayerCtr->InitBattlePlayer();
-  if (isFinalLevel && expUICtr) expUICtr->HideUpAndBottomUIs();
+  if (isFinalLevel) OpenFinalChapter();
   exploreSceneReady = true;
+}
+
+// The last floor: the HUD's bars go and the closing chapter opens over the map.
+void ExploreManager::OpenFinalChapter() {
+  if (expUICtr) expUICtr->HideUpAndBottomUIs();
+  GameManager* gm = GameManager::Instance();
+  if (!gm || !gm->UIManager) return;
+  gm->UIManager->SetUpCanvasWith(CommonData::finalChapterCanvasBundleName, "FinalChapterCanvas", [] {
+    engine::GameObject* canvas = engine::Find("FinalChapterCanvas");
+    if (auto* chapter = canvas ? canvas->GetComponent<FinalChapterViewControlller>() : nullptr) chapter->SetUpFinalChapterView();
+  }, false, true, true);
 }
 
 // Only the first touch counts, in the frame it began, and never one over an interface

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "battle/BattleComponents.h"
 #include "explore/ExploreComponents.h"
+#include "explore_ui/ExploreUIComponents.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/GameLoader.h"
 #include "foundation/GameManager.h"
@@ -20,6 +21,7 @@
 #include "foundation/ui/FoundationComponents.h"
 #include "model/Player.h"
 #include "shell/HomeView.h"
+#include "shell/FinalChapterViewControlller.h"
 #include "shell/HomeViewController.h"
 #include "words/PronounceManager.h"
 
@@ -54,9 +56,11 @@ void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterExploreComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterExploreUIComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeView>();
   registry.Register<HomeViewController>();
+  registry.Register<FinalChapterViewControlller>();
 }
 
 void SceneBuilder::Build(engine::Engine& engine) {
