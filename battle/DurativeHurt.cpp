@@ -10,13 +10,13 @@ namespace Quillmere {
 void PlayOwnAndEnemyEffects(const Skill& skill, BattleAgentController* self, BattleAgentController* enemy);
 
 engine::Routine DurativeHurtTicks(Skill* skillObject, BattleAgentController* selfCtr, BattleAgentController* enemyCtr,
-                                  int hurt, int ticks) {
+                                  int hurt, int ticks, bool playEffects, bool redraw) {
   engine::Handle<Skill> skill(skillObject);
   engine::Handle<BattleAgentController> self(selfCtr), enemy(enemyCtr);
   for (int tick = 0; tick < ticks; ++tick) {
     BattleAgentController* target = enemy.Get();
     if (!target || target->isDead || !target->agent || !skill) co_return;
-    PlayOwnAndEnemyEffects(*skill, self.Get(), target);
+    if (playEffects) PlayOwnAndEnemyEffects(*skill, self.Get(), target);
     target->AddHurtAndShow(hurt, HurtType::Physical, self ? self->towards : MyTowards::Right);
     target->CheckFightEnd();
     // After an escape the check ends early on "no enemy": a tick that empties the
@@ -24,7 +24,7 @@ engine::Routine DurativeHurtTicks(Skill* skillObject, BattleAgentController* sel
     if (auto* player = dynamic_cast<BattlePlayerController*>(target);
         player && !player->isDead && player->agent && player->agent->health() <= 0)
       player->AgentDie();
-    if (enemy) enemy->UpdateStatusPlane();
+    if (enemy && redraw) enemy->UpdateStatusPlane();
     co_await engine::WaitForSeconds(1);
   }
 }

@@ -23,8 +23,9 @@ class DurativeHurt : public TriggeredPassiveSkill {
 };
 
 // The ticks of a damage over time, a routine of the skill's object: one at once, then one a
-// second, while the target lives.
+// second, while the target lives; each tick plays the skill's effects when asked and
+// redraws the target's status plane when asked.
 engine::Routine DurativeHurtTicks(Skill* skill, BattleAgentController* self, BattleAgentController* enemy, int hurt,
-                                  int ticks);
+                                  int ticks, bool playEffects = true, bool redraw = true);
 
 }  // namespace Quillmere
