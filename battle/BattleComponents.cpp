@@ -9,8 +9,10 @@
 #include "battle/MonsterActiveSkills.h"
 #include "battle/MonsterHitSkills.h"
 #include "battle/NormalAttack.h"
+#include "battle/PlayerPermanentSkills.h"
 #include "battle/PlayerStrikeSkills.h"
 #include "battle/PlayerSupportSkills.h"
+#include "battle/PlayerTriggeredSkills.h"
 #include "battle/PropertyChangeSkill.h"
 #include "battle/Taozu.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -65,6 +67,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<DurativeHurt>();
   RegisterActivePlayerSkills(registry);
   RegisterMonsterSkills(registry);
+  RegisterPlayerPermanentSkills(registry);
+  RegisterPlayerTriggeredSkills(registry);
 }
 
 }  // namespace Quillmere

@@ -23,9 +23,9 @@ class DurativeHurt : public TriggeredPassiveSkill {
 };
 
 // The ticks of a damage over time, a routine of the skill's object: one at once, then one a
-// second, while the target lives; each tick plays the skill's effects when asked and
-// redraws the target's status plane when asked.
+// second, while the target lives; with effectsEachTick the skill's effects play at each tick,
+// and with redraw the target's status plane is redrawn after each.
 engine::Routine DurativeHurtTicks(Skill* skill, BattleAgentController* self, BattleAgentController* enemy, int hurt,
-                                  int ticks, bool playEffects = true, bool redraw = true);
+                                  int ticks, bool effectsEachTick = true, bool redraw = true);
 
 }  // namespace Quillmere
