@@ -15,10 +15,12 @@ const char* const kSkillsFile = "skills/skills.json";
 const char* const kMonstersFile = "data/MonstersData.json";
 const char* const kCarriedFile = "skills/MonsterSkills.json";
 
-// The "Items" (or another list) of a content file; empty and reported when missing.
+// The "Items" (or another list) of a content file; empty and reported when it is not a
+// list, empty without a word when a partial content folder lacks the file.
 Json ReadList(const std::string& contentDir, const char* file, const char* key, Report& report) {
   std::optional<std::string> text = ReadFileBytes(contentDir + "/" + file);
-  Json json = engine::json_text::Parse<Json>(text ? *text : std::string());
+  if (!text) return Json::array();
+  Json json = engine::json_text::Parse<Json>(*text);
   if (json.is_discarded() || !json.is_object() || !json.contains(key) || !json[key].is_array()) {
     report.Error(file, std::string("/") + key, "not a list");
     return Json::array();

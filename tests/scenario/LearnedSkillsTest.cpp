@@ -88,6 +88,9 @@ TEST_F(SkillFightTest, ALearnedTriggeredSkillLandsOncePerPlainAttack) {
   ASSERT_NE(target, nullptr);
   Monster& monster = *target->GetComponent<Monster>();
   set(monster, 12);
+  // The monster fights with its plain attack only: its own skills would deal damage.
+  target->baCtr()->activeSkills.clear();
+  monster.attachedTriggeredSkills.clear();
   em->EnterFight(target->transform());
   em->PlayerAndMonsterStartFight();
   BattlePlayerController* bp = em->battlePlayerCtr.Get();
