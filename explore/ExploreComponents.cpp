@@ -24,6 +24,9 @@
 #include "explore/Trap.h"
 #include "explore/Treasure.h"
 #include "explore/TreasureBox.h"
+#include "explore_ui/ActiveSkillButton.h"
+#include "explore_ui/ConsumablesCell.h"
+#include "explore_ui/ConsumablesDisplay.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "model/Monster.h"
 #include "words/ReviewPool.h"
@@ -37,6 +40,9 @@ void RegisterExploreComponents(engine::ComponentRegistry& registry) {
   registry.Register<ExploreTextManager>();
   registry.Register<EffectAnim>();
   registry.Register<ExploreUICotroller>();
+  registry.Register<ActiveSkillButton>();
+  registry.Register<ConsumablesDisplay>();
+  registry.Register<ConsumablesCell>();
   registry.Register<Door>();
   registry.Register<KeyDoor>();
   registry.Register<PressSwitch>();

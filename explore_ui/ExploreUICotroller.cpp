@@ -82,26 +82,32 @@ void ExploreUICotroller::DisplayTransitionMaskAnim(CallBack cb) {
 
 void ExploreUICotroller::UpdateMiniMapDisplay(engine::Vector3 playerPos) { (void)playerPos; }
 void ExploreUICotroller::UpdatePlayerStatusBar() {}
-void ExploreUICotroller::UpdateBottomBar() {}
+void ExploreUICotroller::UpdateBottomBar() {
+  if (bpUICtr) bpUICtr->SetUpConsumablesButtons();
+}
 void ExploreUICotroller::UpdateCharacterFragmentsHUD() {}
 
 void ExploreUICotroller::ShowFightPlane() {
   if (fightPlaneShown) return;
   fightPlaneShown = true;
+  if (bpUICtr) bpUICtr->SetUpFightPlane();
   if (ExploreManager* em = ExploreManager::Instance()) em->EnableExploreInteractivity();
 }
 
-void ExploreUICotroller::QuitFight() { fightPlaneShown = false; }
-void ExploreUICotroller::UpdateActiveSkillButtons() {}
-void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
+void ExploreUICotroller::QuitFight() {
+  fightPlaneShown = false;
+  if (bpUICtr) bpUICtr->QuitFightPlane();
+}
+void ExploreUICotroller::UpdateActiveSkillButtons() {
+  if (fightPlaneShown && bpUICtr) bpUICtr->SetUpActiveSkillButtons();
+}
 
-// Until the plane offers its choice, the player gets input back at once.
+void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) {
+  if (bpUICtr) bpUICtr->RemoveActiveSkillButton(skill);
+}
+
 void ExploreUICotroller::ShowLevelUpPlane() {
   if (bpUICtr) bpUICtr->ShowLevelUpPlane();
-  if (ExploreManager* em = ExploreManager::Instance()) {
-    em->EnableExploreInteractivity();
-    em->MapWalkableEventsStartAction();
-  }
 }
 
 // Until the query offers a revival, the player gives up: the death reset, then the floor
