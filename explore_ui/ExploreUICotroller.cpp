@@ -1,14 +1,17 @@
 #include "explore_ui/ExploreUICotroller.h"
 
+#include "battle/BattleMonsterUIController.h"
 #include "battle/BattlePlayerUIController.h"
 #include "battle/BattlePlayerController.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "explore/ExploreManager.h"
 #include "foundation/PersistDataManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/SaveDataHintView.h"
 #include "foundation/TintHUD.h"
 #include "foundation/UIManager.h"
+#include "model/Player.h"
 #include "words/KeyDoorOperatorView.h"
 #include "words/PuzzleView.h"
 #include "words/WordHUD.h"
@@ -28,7 +31,14 @@ void ExploreUICotroller::SetUpSingleTextTintHUD(const std::string& tint) {
   if (hintHUD) hintHUD->SetUpSingleTextTintHUD(tint);
 }
 
-void ExploreUICotroller::SetUpExploreCanvas() {}
+void ExploreUICotroller::SetUpExploreCanvas() {
+  if (bpUICtr) {
+    bpUICtr->InitExploreAgentView();
+    bpUICtr->SetUpExplorePlayerView(Player::mainPlayer());
+  }
+  if (bmUICtr) bmUICtr->InitExploreAgentView();
+  if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetEnabled(true);
+}
 
 void ExploreUICotroller::HideUpAndBottomUIs() {}
 
@@ -90,6 +100,7 @@ void ExploreUICotroller::UpdateCharacterFragmentsHUD() {}
 void ExploreUICotroller::ShowFightPlane() {
   if (fightPlaneShown) return;
   fightPlaneShown = true;
+  if (battlePlane) battlePlane->SetActive(true);
   if (bpUICtr) bpUICtr->SetUpFightPlane();
   if (ExploreManager* em = ExploreManager::Instance()) em->EnableExploreInteractivity();
 }
@@ -97,6 +108,7 @@ void ExploreUICotroller::ShowFightPlane() {
 void ExploreUICotroller::QuitFight() {
   fightPlaneShown = false;
   if (bpUICtr) bpUICtr->QuitFightPlane();
+  if (battlePlane) battlePlane->SetActive(false);
 }
 void ExploreUICotroller::UpdateActiveSkillButtons() {
   if (fightPlaneShown && bpUICtr) bpUICtr->SetUpActiveSkillButtons();
@@ -133,12 +145,14 @@ void ExploreUICotroller::Reflect(engine::FieldVisitor& f) {
   f("exploreMask", exploreMask);
   f("fullMask", fullMask);
   f("transitionMask", transitionMask);
+  f("battlePlane", battlePlane);
   f("hintHUD", hintHUD);
   f("saveDataHintView", saveDataHintView);
   f("wordHUD", wordHUD);
   f("puzzleView", puzzleView);
   f("keyDoorOperatorView", keyDoorOperatorView);
   f("bpUICtr", bpUICtr);
+  f("bmUICtr", bmUICtr);
 }
 
 }  // namespace Quillmere

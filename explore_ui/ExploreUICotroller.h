@@ -11,6 +11,7 @@
 
 namespace Quillmere {
 
+class BattleMonsterUIController;
 class BattlePlayerUIController;
 class Billboard;
 class KeyDoorOperatorView;
@@ -34,6 +35,7 @@ class ExploreUICotroller : public ScreenController {
   engine::Handle<engine::GameObject> exploreMask;
   engine::Handle<engine::GameObject> fullMask;
   engine::Handle<engine::GameObject> transitionMask;
+  engine::Handle<engine::GameObject> battlePlane;
   bool rejectNewUI = false;
   bool fightPlaneShown = false;
   engine::Handle<TintHUD> hintHUD;
@@ -42,6 +44,7 @@ class ExploreUICotroller : public ScreenController {
   engine::Handle<PuzzleView> puzzleView;
   engine::Handle<KeyDoorOperatorView> keyDoorOperatorView;
   engine::Handle<BattlePlayerUIController> bpUICtr;
+  engine::Handle<BattleMonsterUIController> bmUICtr;
 
   void ShowExploreMask();
   void HideExploreMask();
