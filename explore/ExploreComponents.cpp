@@ -24,12 +24,12 @@
 #include "explore/Trap.h"
 #include "explore/Treasure.h"
 #include "explore/TreasureBox.h"
-#include "explore_ui/ActiveSkillButton.h"
-#include "explore_ui/ConsumablesCell.h"
-#include "explore_ui/ConsumablesDisplay.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "model/Monster.h"
+#include "words/KeyDoorOperatorView.h"
+#include "words/PuzzleView.h"
 #include "words/ReviewPool.h"
+#include "words/WordHUD.h"
 
 namespace Quillmere {
 
@@ -40,9 +40,6 @@ void RegisterExploreComponents(engine::ComponentRegistry& registry) {
   registry.Register<ExploreTextManager>();
   registry.Register<EffectAnim>();
   registry.Register<ExploreUICotroller>();
-  registry.Register<ActiveSkillButton>();
-  registry.Register<ConsumablesDisplay>();
-  registry.Register<ConsumablesCell>();
   registry.Register<Door>();
   registry.Register<KeyDoor>();
   registry.Register<PressSwitch>();
@@ -57,11 +54,15 @@ void RegisterExploreComponents(engine::ComponentRegistry& registry) {
   registry.Register<CharacterFragment>();
   registry.Register<CharacterSmallDetect>();
   registry.Register<SavePoint>();
+  registry.Register<SavePointAutoDetect>();
   registry.Register<Crystal>();
   registry.Register<Billboard>();
   registry.Register<DiaryPaper>();
   registry.Register<RebuildStone>();
   registry.Register<ReviewPool>();
+  registry.Register<WordHUD>();
+  registry.Register<PuzzleView>();
+  registry.Register<KeyDoorOperatorView>();
   registry.Register<MapMonster>();
   registry.Register<MapNPC>();
   registry.Register<BattleMonsterController>();

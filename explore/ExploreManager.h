@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -15,6 +17,7 @@ namespace Quillmere {
 
 class BattleMonsterController;
 class BattlePlayerController;
+class Billboard;
 class ExploreUICotroller;
 class Item;
 class MapEvent;
@@ -36,6 +39,8 @@ class ExploreManager : public engine::Component {
   engine::Handle<ExploreUICotroller> expUICtr;
   engine::Handle<MapEvent> currentEnteredMapEvent;
   bool exploreSceneReady = false;
+  // Whether the latest exploration save wrote every record.
+  bool lastSaveSucceeded = true;
   // The floor's words, one object per wordId: what the word panels change and what the
   // answer lists hold, so an answer never writes another answer's stale counters.
   std::vector<std::shared_ptr<VyrWord>> floorWordList;
@@ -66,6 +71,16 @@ class ExploreManager : public engine::Component {
   void EnableExploreInteractivity();
   void DisableExploreInteractivity();
   void DisableAllInteractivity();
+
+  // Panels opened for map events (ExploreManagerPanels.cpp); their answers come back to
+  // the event the player entered.
+  void ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray, const std::optional<std::string>& extraInfo);
+  void ShowCharacterFillPlane(const VyrWord& word);
+  void ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  void ShowBillboard(Billboard* bb);
+  bool NeedShowFullWordDetailWhenChooseWrong();
+  void ChooseAnswerInWordHUD(bool isChooseCorrect);
+  void ConfirmFillCharactersInWordHUD(bool isFillCorrect);
 
   void MapWalkableEventsStopAction();
   void MapWalkableEventsStartAction();
@@ -102,7 +117,7 @@ class ExploreManager : public engine::Component {
   // The player leaves fight and event, its collider on and its enemy cleared.
   void ReleasePlayerFromFight();
   void PayAndPlaceSpoils(MapWalkableEvent* walker, int rewardGold, int rewardExperience);
-  void SaveRecords(bool updateDB);
+  bool SaveRecords(bool updateDB);
   void AfterSave(const CallBack& saveFinishCallBack);
   // Home with a toast, for a floor that could not be built.
   void ReturnHomeAfterBrokenFloor();

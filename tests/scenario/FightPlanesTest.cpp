@@ -13,6 +13,7 @@
 #include "explore_ui/ConsumablesCell.h"
 #include "explore_ui/ConsumablesDisplay.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "foundation/SaveDataHintView.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "tests/explore/FloorFixture.h"
@@ -40,7 +41,8 @@ class FightPlanesTest : public FloorTest {
     plane = hud->bpUICtr.Get();
     bp = em->battlePlayerCtr.Get();
     ASSERT_TRUE(plane && hud->bmUICtr && bp);
-    Step();
+    // The entry's save hint covers the screen for a moment.
+    ASSERT_TRUE(StepUntil([&] { return !hud->saveDataHintView || !hud->saveDataHintView->gameObject()->activeInHierarchy(); }, 3));
   }
   Player& player() { return *Player::mainPlayer(); }
   static void Set(Agent& agent, int health, int attack, int mana = 0) {
@@ -277,24 +279,24 @@ TEST_F(FightPlanesTest, TheStripShowsFiveItemsAPageLeavesOutBagOnlyOnesAndUsesOn
   };
   EXPECT_EQ(shown(), (std::vector<int>{300, 301, 302, 602, 609}));
   EXPECT_EQ(strip->consCells[3]->itemCount->text(), "2");
-  ASSERT_TRUE(TapHud("ConsumablesStrip/PageButton"));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/PageButton"));
   EXPECT_EQ(shown(), (std::vector<int>{610, 611, -1, -1, -1}));
   EXPECT_FALSE(strip->consCells[2]->consumablesButton->interactable());
-  ASSERT_TRUE(TapHud("ConsumablesStrip/PageButton"));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/PageButton"));
 
   // The last unit of a consumable leaves the strip at the refill.
-  ASSERT_TRUE(TapHud("ConsumablesStrip/Cell1"));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/Cell1"));
   EXPECT_EQ(shown(), (std::vector<int>{300, 302, 602, 609, 610}));
-  ASSERT_TRUE(TapHud("ConsumablesStrip/Cell2"));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/Cell2"));
   EXPECT_EQ(strip->consCells[2]->itemCount->text(), "1");
 }
 
 TEST_F(FightPlanesTest, TheBagButtonRespectsTheModalGuardAndGivesTimeBackWhenTheBagCannotOpen) {
   hud->rejectNewUI = true;
-  ASSERT_TRUE(TapHud("ConsumablesStrip/BagButton"));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/BagButton"));
   EXPECT_EQ(engine::Time::timeScale(), 1);
   hud->rejectNewUI = false;
-  ASSERT_TRUE(TapHud("ConsumablesStrip/BagButton"));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/BagButton"));
   EXPECT_TRUE(hud->rejectNewUI || engine::Time::timeScale() == 1);
   // The data set ships no bag screen yet: its load fails and the floor goes on.
   ASSERT_TRUE(StepUntil([&] { return engine::Time::timeScale() == 1 && !hud->rejectNewUI; }, 2));
