@@ -36,6 +36,9 @@ void ExploreManager::EnterFight(engine::Transform* monsterTrans) {
     ReleasePlayerFromFight();
     return;
   }
+  // The opponent stands still for its fight, however the fight was asked for.
+  if (auto* walker = monsterTrans->GetComponent<MapWalkableEvent>(); walker && (walker->isInAutoWalk || walker->isInMoving))
+    walker->StopMoveImmidiately();
   battleMonsterCtr->InitMonster(monsterTrans);
   if (battlePlayerCtr) {
     battlePlayerCtr->SetEnemy(battleMonsterCtr.Get());

@@ -79,7 +79,8 @@ void MapWalkableEvent::StartMove() {
     if (ctr && !ctr->isIdle && !ctr->IsInAnimPlaying()) ctr->PlayRoleAnim(CommonData::roleIdleAnimName, 0, nullptr);
     return;
   }
-  if (isInAutoWalk || isTriggered) return;
+  // A walker in a fight never wanders off, however its fight began.
+  if (isInAutoWalk || isTriggered || (ctr && ctr->isInFight)) return;
   // One wander at a time: a wander left running when the walker fell out of range ends here.
   engine::StopRoutine(autoWalkCoroutine);
   autoWalkCoroutine = engine::StartRoutine(this, AutoWalk());

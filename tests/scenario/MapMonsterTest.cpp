@@ -106,7 +106,9 @@ TEST_F(MapMonsterTest, TheAlertAreaInFrontNoticesAPassingPlayerUnlessThePlayerIs
     EXPECT_TRUE(bp->isInFight);
     StepSeconds(0.3);  // the last glide
     const engine::Vector2 p = XY(bp);
-    EXPECT_TRUE(Near(XY(m), {p.x + 1, p.y})) << XY(m).x << "," << XY(m).y;
+    // On the cell beside the player (an attack may already shake it a little).
+    EXPECT_NEAR(XY(m).x, p.x + 1, 0.3f);
+    EXPECT_NEAR(XY(m).y, p.y, 0.3f);
     EXPECT_EQ(m->baCtr()->towards, MyTowards::Left);
     for (auto& area : m->alertAreas) EXPECT_FALSE(area->ec2D->enabled());
   }
@@ -133,6 +135,8 @@ TEST_F(MapMonsterTest, TheApproachChoosesTheFightPositionByTheFreeCellsBesideThe
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Room({{"monster", c.mx, c.my, false}}));
     MapMonster* m = Monster(0);
+    // Both sides plain floor (no letter fragment dealt there), then the case's walls.
+    Gen()->mapWalkableInfoArray[1][3] = Gen()->mapWalkableInfoArray[3][3] = 1;
     for (auto [x, y] : c.blocked) Gen()->mapWalkableInfoArray[x][y] = -1;
     SetFighter(*m->GetComponent<Quillmere::Monster>(), 100000, 0);
     m->isReadyToFight = true;
