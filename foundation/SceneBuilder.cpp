@@ -18,6 +18,7 @@
 #include "foundation/UIManager.h"
 #include "foundation/UpdateDataViewController.h"
 #include "foundation/ui/FoundationComponents.h"
+#include "words/WordsComponents.h"
 #include "model/Player.h"
 #include "shell/HomeView.h"
 #include "shell/HomeViewController.h"
@@ -54,6 +55,7 @@ void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterExploreComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterWordsComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeView>();
   registry.Register<HomeViewController>();
