@@ -142,7 +142,8 @@ bool BattlePlayerController::NeedResetAttack() const {
 }
 
 void BattlePlayerController::UseSkill(ActiveSkill* skill) {
-  if (isDead || !skill) return;
+  // While the escape bar runs the player is out of the fight: no skill, no mana spent.
+  if (isDead || !skill || isInEscaping) return;
   if (agent) agent->SetMana(agent->mana() - skill->manaConsume);
   StopAttackWait();
   currentUsingActiveSkill = skill;

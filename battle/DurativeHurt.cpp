@@ -10,13 +10,13 @@ namespace Quillmere {
 void PlayOwnAndEnemyEffects(const Skill& skill, BattleAgentController* self, BattleAgentController* enemy);
 
 engine::Routine DurativeHurtTicks(Skill* skillObject, BattleAgentController* selfCtr, BattleAgentController* enemyCtr,
-                                  int hurt, int ticks) {
+                                  int hurt, int ticks, bool effectsEachTick) {
   engine::Handle<Skill> skill(skillObject);
   engine::Handle<BattleAgentController> self(selfCtr), enemy(enemyCtr);
   for (int tick = 0; tick < ticks; ++tick) {
     BattleAgentController* target = enemy.Get();
     if (!target || target->isDead || !target->agent || !skill) co_return;
-    PlayOwnAndEnemyEffects(*skill, self.Get(), target);
+    if (effectsEachTick) PlayOwnAndEnemyEffects(*skill, self.Get(), target);
     target->AddHurtAndShow(hurt, HurtType::Physical, self ? self->towards : MyTowards::Right);
     target->CheckFightEnd();
     // After an escape the check ends early on "no enemy": a tick that empties the

@@ -23,8 +23,8 @@ class DurativeHurt : public TriggeredPassiveSkill {
 };
 
 // The ticks of a damage over time, a routine of the skill's object: one at once, then one a
-// second, while the target lives.
+// second, while the target lives; with effectsEachTick the skill's effects play at each tick.
 engine::Routine DurativeHurtTicks(Skill* skill, BattleAgentController* self, BattleAgentController* enemy, int hurt,
-                                  int ticks);
+                                  int ticks, bool effectsEachTick = true);
 
 }  // namespace Quillmere

@@ -4,13 +4,18 @@
 
 namespace Quillmere {
 
-// A signpost ("billboard") that shows a proverb of the catalogue. Its own rules come
-// later; until then it answers as the base does.
+// A signpost ("billboard") that shows one English proverb or poem line with its Chinese
+// translation, drawn at random when it is placed and kept until it is placed again.
 class Billboard : public MapEvent {
   ENGINE_COMPONENT(Billboard)
 
  public:
   VyrSentenceAndPoem sap;
+
+  void AddToPool(InstancePool* pool) override { ReturnToPool(pool); }
+  void InitializeWithAttachedInfo(int mapIndex, const MapAttachedInfoTile& attachedInfo) override;
+  void EnterMapEvent(BattlePlayerController* bp) override { MapEventTriggered(true, bp); }
+  void MapEventTriggered(bool isSuccess, BattlePlayerController* bp) override;
 };
 
 }  // namespace Quillmere

@@ -26,7 +26,10 @@
 #include "explore/TreasureBox.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "model/Monster.h"
+#include "words/KeyDoorOperatorView.h"
+#include "words/PuzzleView.h"
 #include "words/ReviewPool.h"
+#include "words/WordHUD.h"
 
 namespace Quillmere {
 
@@ -51,11 +54,15 @@ void RegisterExploreComponents(engine::ComponentRegistry& registry) {
   registry.Register<CharacterFragment>();
   registry.Register<CharacterSmallDetect>();
   registry.Register<SavePoint>();
+  registry.Register<SavePointAutoDetect>();
   registry.Register<Crystal>();
   registry.Register<Billboard>();
   registry.Register<DiaryPaper>();
   registry.Register<RebuildStone>();
   registry.Register<ReviewPool>();
+  registry.Register<WordHUD>();
+  registry.Register<PuzzleView>();
+  registry.Register<KeyDoorOperatorView>();
   registry.Register<MapMonster>();
   registry.Register<MapNPC>();
   registry.Register<BattleMonsterController>();

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -15,6 +17,7 @@ namespace Quillmere {
 
 class BattleMonsterController;
 class BattlePlayerController;
+class Billboard;
 class ExploreUICotroller;
 class Item;
 class MapEvent;
@@ -66,6 +69,16 @@ class ExploreManager : public engine::Component {
   void EnableExploreInteractivity();
   void DisableExploreInteractivity();
   void DisableAllInteractivity();
+
+  // Panels opened for map events (ExploreManagerPanels.cpp); their answers come back to
+  // the event the player entered.
+  void ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray, const std::optional<std::string>& extraInfo);
+  void ShowCharacterFillPlane(const VyrWord& word);
+  void ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  void ShowBillboard(Billboard* bb);
+  bool NeedShowFullWordDetailWhenChooseWrong();
+  void ChooseAnswerInWordHUD(bool isChooseCorrect);
+  void ConfirmFillCharactersInWordHUD(bool isFillCorrect);
 
   void MapWalkableEventsStopAction();
   void MapWalkableEventsStartAction();

@@ -3,10 +3,16 @@
 
 namespace Quillmere {
 
-// The stairs of the last floor ("finalExit"), which offer the end of the game.
-// Its own rules come later; until then it answers as the base does.
+// The stairs of the last floor ("finalExit"): entering them opens the query that finishes
+// the game; its cancellation releases the player.
 class FinalExit : public MapEvent {
   ENGINE_COMPONENT(FinalExit)
+
+ public:
+  void AddToPool(InstancePool* pool) override { ReturnToPool(pool); }
+  void InitializeWithAttachedInfo(int mapIndex, const MapAttachedInfoTile& attachedInfo) override;
+  void EnterMapEvent(BattlePlayerController* bp) override { MapEventTriggered(true, bp); }
+  void MapEventTriggered(bool isSuccess, BattlePlayerController* bp) override;
 };
 
 }  // namespace Quillmere

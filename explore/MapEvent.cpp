@@ -2,8 +2,15 @@
 
 #include "battle/BattlePlayerController.h"
 #include "engine/core/Transform.h"
+#include "explore/ExploreManager.h"
+#include "explore_ui/ExploreUICotroller.h"
+#include "foundation/GameDataCenter.h"
+#include "foundation/GameManager.h"
 #include "foundation/InstancePool.h"
 #include "foundation/Rounding.h"
+#include "foundation/SoundManager.h"
+#include "model/CurrentMapEventsRecord.h"
+#include "model/MapEventsRecord.h"
 
 namespace Quillmere {
 
@@ -45,6 +52,54 @@ void MapEvent::ReturnToPool(InstancePool* pool) {
 
 void MapEvent::ReleasePlayer(BattlePlayerController* bp) {
   if (bp) bp->isInEvent = false;
+}
+
+ExploreManager* MapEvent::Driver() { return ExploreManager::Instance(); }
+
+NewMapGenerator* MapEvent::Builder() {
+  ExploreManager* em = Driver();
+  return em ? em->newMapGenerator.Get() : nullptr;
+}
+
+void MapEvent::PlayAudio(const std::string& audioName) {
+  GameManager* gm = GameManager::Instance();
+  if (SoundManager* sound = gm ? gm->soundManager.Get() : nullptr) sound->PlayAudioClip(audioName);
+}
+
+void MapEvent::Toast(const std::string& text) {
+  if (ExploreManager* em = Driver(); em && em->expUICtr) em->expUICtr->SetUpSingleTextTintHUD(text);
+}
+
+engine::Vector2 MapEvent::OwnCell() const {
+  engine::Vector3 p = transform()->position();
+  return {static_cast<float>(RoundToInt(p.x)), static_cast<float>(RoundToInt(p.y))};
+}
+
+namespace {
+GameDataCenter* Catalogue() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameDataCenter.get() : nullptr;
+}
+}  // namespace
+
+void MapEvent::RecordPermanently(int mapIndex, engine::Vector2 cell) {
+  if (GameDataCenter* data = Catalogue()) MapEventsRecord::AddEventTriggeredRecord(data->mapEventsRecords(), mapIndex, cell);
+}
+
+void MapEvent::RecordForThisVisit(int mapIndex, engine::Vector2 cell) {
+  GameDataCenter* data = Catalogue();
+  if (auto record = data ? data->currentMapEventsRecord() : nullptr) record->AddEventTriggeredRecord(mapIndex, cell);
+}
+
+bool MapEvent::IsRecordedPermanently(int mapIndex, engine::Vector2 cell) {
+  GameDataCenter* data = Catalogue();
+  return data && MapEventsRecord::IsMapEventTriggered(data->mapEventsRecords(), mapIndex, cell);
+}
+
+bool MapEvent::IsRecordedForThisVisit(int mapIndex, engine::Vector2 cell) {
+  GameDataCenter* data = Catalogue();
+  auto record = data ? data->currentMapEventsRecord() : nullptr;
+  return record && record->IsMapEventTriggered(mapIndex, cell);
 }
 
 void MapEvent::Reflect(engine::FieldVisitor& f) {

@@ -13,7 +13,9 @@
 namespace Quillmere {
 
 class BattlePlayerController;
+class ExploreManager;
 class InstancePool;
+class NewMapGenerator;
 
 // Base of everything on a floor that reacts to the player. The floor builder takes an
 // event from a pool, gives it its words and its level-file tile; the player enters it;
@@ -54,6 +56,20 @@ class MapEvent : public engine::Component {
   // Collider off, object back to the pool.
   void ReturnToPool(InstancePool* pool);
   static void ReleasePlayer(BattlePlayerController* bp);
+
+  // Services the kinds share; each is silent when the driver or the sound is missing.
+  static ExploreManager* Driver();
+  static NewMapGenerator* Builder();
+  static void PlayAudio(const std::string& audioName);
+  // A one-line toast on the exploration HUD.
+  static void Toast(const std::string& text);
+  // The event's own cell, each coordinate rounded.
+  engine::Vector2 OwnCell() const;
+  // The floor records: the permanent one of a map index, and the one of this visit.
+  static void RecordPermanently(int mapIndex, engine::Vector2 cell);
+  static void RecordForThisVisit(int mapIndex, engine::Vector2 cell);
+  static bool IsRecordedPermanently(int mapIndex, engine::Vector2 cell);
+  static bool IsRecordedForThisVisit(int mapIndex, engine::Vector2 cell);
 };
 
 }  // namespace Quillmere

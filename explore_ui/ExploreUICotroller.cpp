@@ -28,19 +28,45 @@ void ExploreUICotroller::SetUpSingleTextTintHUD(const std::string& tint) {
   if (hintHUD) hintHUD->SetUpSingleTextTintHUD(tint);
 }
 
-void ExploreUICotroller::SetUpExploreCanvas() {}
+// The word panel's answers go back to the event the player entered.
+void ExploreUICotroller::SetUpExploreCanvas() {
+  if (!wordHUD) return;
+  engine::Handle<ExploreUICotroller> self(this);
+  wordHUD->InitWordHUD(
+      true, nullptr,
+      [self](bool right) {
+        if (self) self->ChooseAnswerInWordHUDCallBack(right);
+      },
+      [self](bool filled) {
+        if (self) self->ConfirmCharacterFillInWordHUDCallBack(filled);
+      });
+}
 
 void ExploreUICotroller::HideUpAndBottomUIs() {}
 
 void ExploreUICotroller::SetUpWordHUD(const std::vector<VyrWord>& words, const std::optional<std::string>& extraInfo) {
+  if (ExploreManager* em = ExploreManager::Instance()) em->MapWalkableEventsStopAction();
   if (wordHUD) wordHUD->SetUpWordHUDAndShow(words, extraInfo);
 }
 
 void ExploreUICotroller::SetUpWordHUD(const VyrWord& word) {
+  if (ExploreManager* em = ExploreManager::Instance()) em->MapWalkableEventsStopAction();
   if (wordHUD) wordHUD->SetUpWordHUDAndShow(word);
 }
 
-void ExploreUICotroller::ChooseAnswerInWordHUDCallBack(bool isChooseCorrect) { (void)isChooseCorrect; }
+void ExploreUICotroller::ChooseAnswerInWordHUDCallBack(bool isChooseCorrect) {
+  if (ExploreManager* em = ExploreManager::Instance()) {
+    em->ChooseAnswerInWordHUD(isChooseCorrect);
+    em->MapWalkableEventsStartAction();
+  }
+}
+
+void ExploreUICotroller::ConfirmCharacterFillInWordHUDCallBack(bool isFillCorrect) {
+  if (ExploreManager* em = ExploreManager::Instance()) {
+    em->ConfirmFillCharactersInWordHUD(isFillCorrect);
+    em->MapWalkableEventsStartAction();
+  }
+}
 
 void ExploreUICotroller::SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
   if (puzzleView) puzzleView->SetUpMonsterPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
@@ -59,9 +85,35 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
 
 void ExploreUICotroller::EnterNPC(const VyrNPC& npc) { (void)npc; }
 
-void ExploreUICotroller::SetUpBillboard(Billboard* bb) { (void)bb; }
+namespace {
 
-void ExploreUICotroller::SetUpDiaryView(const DiaryModel* diaryModel) { (void)diaryModel; }
+// Until the reading panels are drawn, one closes as soon as it opens: the player is
+// released and the walkers go on.
+void CloseReadingPanelAtOnce() {
+  ExploreManager* em = ExploreManager::Instance();
+  if (!em) return;
+  if (em->battlePlayerCtr) em->battlePlayerCtr->isInEvent = false;
+  em->MapWalkableEventsStartAction();
+}
+
+}  // namespace
+
+void ExploreUICotroller::SetUpBillboard(Billboard* bb) {
+  (void)bb;
+  if (ExploreManager* em = ExploreManager::Instance()) em->MapWalkableEventsStopAction();
+  CloseReadingPanelAtOnce();
+}
+
+void ExploreUICotroller::SetUpDiaryView(const DiaryModel* diaryModel) {
+  ExploreManager* em = ExploreManager::Instance();
+  if (!diaryModel || !em) return;
+  if (em->battlePlayerCtr) {
+    em->battlePlayerCtr->isInEvent = true;
+    em->battlePlayerCtr->StopMoveAtEndOfCurrentStep(nullptr);
+  }
+  em->MapWalkableEventsStopAction();
+  CloseReadingPanelAtOnce();
+}
 
 void ExploreUICotroller::SetUpSpellItemView() {}
 
@@ -74,7 +126,11 @@ void ExploreUICotroller::ShowEnterExitQueryHUD(ExitType exitType) {
   else if (em->battlePlayerCtr) em->battlePlayerCtr->isInEvent = false;
 }
 
-void ExploreUICotroller::ShowFinalQuitQueryHUD() {}
+// Until the query is drawn it is cancelled at once: the player stays on the last floor.
+void ExploreUICotroller::ShowFinalQuitQueryHUD() {
+  ExploreManager* em = ExploreManager::Instance();
+  if (em && em->battlePlayerCtr) em->battlePlayerCtr->isInEvent = false;
+}
 
 void ExploreUICotroller::DisplayTransitionMaskAnim(CallBack cb) {
   if (cb) cb();
@@ -92,6 +148,13 @@ void ExploreUICotroller::ShowFightPlane() {
 }
 
 void ExploreUICotroller::QuitFight() { fightPlaneShown = false; }
+
+void ExploreUICotroller::ShowEscapeBar(float escapeTime, CallBack escapeCallBack) {
+  if (bpUICtr)
+    bpUICtr->EscapeDisplay(escapeTime, std::move(escapeCallBack));
+  else if (escapeCallBack)
+    escapeCallBack();
+}
 void ExploreUICotroller::UpdateActiveSkillButtons() {}
 void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
 

@@ -8,6 +8,7 @@
 #include "foundation/CallBack.h"
 #include "foundation/VyrWord.h"
 #include "foundation/ui/ScreenController.h"
+#include "model/DiaryModel.h"
 
 namespace Quillmere {
 
@@ -20,7 +21,6 @@ class Skill;
 class SpecialItem;
 class TintHUD;
 class WordHUD;
-struct DiaryModel;
 struct VyrNPC;
 enum class ExitType;
 
@@ -55,6 +55,7 @@ class ExploreUICotroller : public ScreenController {
   void SetUpWordHUD(const std::vector<VyrWord>& words, const std::optional<std::string>& extraInfo);
   void SetUpWordHUD(const VyrWord& word);
   void ChooseAnswerInWordHUDCallBack(bool isChooseCorrect);
+  void ConfirmCharacterFillInWordHUDCallBack(bool isFillCorrect);
   void SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
   void SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
                            CallBack unlockSuccessCallBack, CallBack unlockFailCallBack);
@@ -75,6 +76,8 @@ class ExploreUICotroller : public ScreenController {
 
   void ShowFightPlane();
   void QuitFight();
+  // The escape bar of the player's fight plane, for the escape skill.
+  void ShowEscapeBar(float escapeTime, CallBack escapeCallBack);
   void UpdateActiveSkillButtons();
   void RemoveActiveSkillButton(Skill* skill);
   void ShowLevelUpPlane();

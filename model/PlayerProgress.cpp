@@ -12,7 +12,10 @@
 #include "model/ModelDataSource.h"
 #include "model/Player.h"
 #include "model/PlayerData.h"
+#include "battle/BattlePlayerController.h"
 #include "battle/SkillGenerator.h"
+#include "explore/ExploreManager.h"
+#include "explore_ui/ExploreUICotroller.h"
 
 namespace Quillmere {
 
@@ -313,6 +316,11 @@ PropertyChange Player::ForgetSkill(Skill* skill) {
   skillNumLeft += skill->skillLevel * (skill->skillLevel - 1) / 4;
   PropertyChange change =
       skill->skillType == SkillType::PermanentPassive ? ResetBattleAgentProperties(false) : PropertyChange();
+  // In a fight the skill's button leaves the fight plane.
+  if (ExploreManager* em = ExploreManager::Instance()) {
+    BattlePlayerController* bp = em->battlePlayerCtr.Get();
+    if (bp && bp->isInFight && em->expUICtr) em->expUICtr->RemoveActiveSkillButton(skill);
+  }
   if (engine::Engine* engine = engine::Engine::Current()) engine->scene().Destroy(skill->gameObject());
   return change;
 }

@@ -1,13 +1,16 @@
-// The skill templates of the data-driven kinds: one prefab per row of the skill table whose
-// class is one of those kinds, in the package "skills/skills", with the row's fields as the
-// component's fields. Rows of other classes wait for their own components.
+// The skill templates: one prefab per row of the skill table whose class is a skill
+// component of the game, in the package "skills/skills", with the row's fields as the
+// component's fields. Rows of classes the game does not have yet wait for their components.
 #include <filesystem>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/Skill.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/JsonText.h"
 #include "foundation/CommonData.h"
+#include "foundation/SceneBuilder.h"
 #include "tools/DataTool.h"
 #include "tools/FileUtil.h"
 #include "tools/PackageIndex.h"
@@ -20,8 +23,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::set<std::string> kDataDrivenKinds = {"NormalAttack", "FixHurt", "PropertyChangeSkill", "ActiveDurativeHurt",
-                                                "DurativeHurt"};
+// The skill classes the game has: registered components that are skills.
+std::set<std::string> SkillClasses() {
+  engine::ComponentRegistry registry;
+  SceneBuilder::RegisterComponents(registry);
+  std::set<std::string> classes;
+  for (const std::string& name : registry.Names())
+    if (auto made = registry.Create(name); dynamic_cast<Skill*>(made.get())) classes.insert(name);
+  return classes;
+}
 
 }  // namespace
 
@@ -38,6 +48,7 @@ void BuildSkillTemplates(BuildContext& context) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   Json index = {{"assets", Json::array()}};
+  const std::set<std::string> classes = SkillClasses();
   for (size_t i = 0; i < table["Items"].size(); ++i) {
     const Json& row = table["Items"][i];
     const std::string pointer = "/Items/" + std::to_string(i);
@@ -46,7 +57,7 @@ void BuildSkillTemplates(BuildContext& context) {
       continue;
     }
     const std::string kind = row["className"].get<std::string>();
-    if (!kDataDrivenKinds.count(kind)) continue;
+    if (!classes.count(kind)) continue;
     Json component = {{"type", kind}};
     for (const auto& [key, value] : row.items())
       if (key != "className") component[key] = value;
