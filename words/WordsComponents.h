@@ -3,7 +3,8 @@
 
 namespace Quillmere {
 
-// Registers the word panels and their parts that the exploration canvas names.
+// Registers the parts of the word panels (cells, letter buttons, slots, tool buttons); the
+// panels themselves are registered with the exploration HUD's components.
 void RegisterWordsComponents(engine::ComponentRegistry& registry);
 
 }  // namespace Quillmere
