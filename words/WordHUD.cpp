@@ -299,8 +299,8 @@ void WordHUD::OnBackgroundClicked() {
 }
 
 void WordHUD::QuitWordHUD() {
+  // A close without a word (the background tap) has nothing to report.
   if (quitCallBack && questionWord) quitCallBack(*questionWord);
-  else if (quitCallBack) quitCallBack(VyrWord{});
   if (characterToFillCellPool && characterToFillCellContainer)
     characterToFillCellPool->AddChildInstancesToPool(characterToFillCellContainer.Get());
   fillAndCodeCells.clear();

@@ -179,17 +179,20 @@ TEST_F(WordHUDTest, ABackgroundTapClosesOnlyAnUnfinishedLetterFill) {
   TapBeside();
   EXPECT_FALSE(panel()->gameObject()->activeSelf());
   EXPECT_FALSE(em->battlePlayerCtr->isInEvent);
-  EXPECT_EQ(events, (std::vector<std::string>{"quit:"}));
+  EXPECT_TRUE(events.empty()) << "no word, no result";
 }
 
-TEST_F(WordHUDTest, TappedAnswersReachTheWordTableAtTheNextWriteBack) {
+TEST_F(WordHUDTest, ATappedAnswerReachesTheHudsRecordsAndTheWordTableAtTheNextWriteBack) {
   const std::vector<VyrWord> words = FloorWords(3);
   ASSERT_EQ(words.size(), 3u);
+  UseHudHandlers();
   std::shared_ptr<VyrWord> own = em->FloorWord(words[0]);
   const int learned = own->learnedTimes;
   hud->SetUpWordHUD(words, std::nullopt);
   ASSERT_TRUE(TapIn(panel(), "ExplainationSelectPlane/Choice" + std::to_string((panel()->answerIndex + 2) % 3)));
   StepSeconds(1.1);
+  ASSERT_TRUE(hud->wordRecords && !hud->wordRecords->empty());
+  EXPECT_EQ(hud->wordRecords->back().wordId, own->wordId) << "the HUD keeps the answered word";
   ASSERT_TRUE(em->UpdateWordDataBase());
   const std::string table = LearningInfo::Instance()->GetCurrentLearningWordsTabelName();
   auto rows = RunSql(CommonData::dataBaseFilePath(), "SELECT learnedTimes || ',' || ungraspTimes || ',' || isFamiliar FROM " +

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "explore/MapEvent.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "foundation/SaveDataHintView.h"
 #include "foundation/MyResourceManager.h"
 #include "tests/explore/FloorFixture.h"
 #include "tests/harness/Touch.h"
@@ -37,11 +38,19 @@ class WordPanelTest : public FloorTest {
     wordDetailHUD = FindPanel<Quillmere::WordDetailHUD>();
     if (!wordDetailHUD) wordDetailHUD = Attach<Quillmere::WordDetailHUD>("WordDetailHUD");
     ASSERT_TRUE(hud->wordHUD && hud->keyDoorOperatorView && wordDetailHUD);
+    Quillmere::WordHUD* w = hud->wordHUD.Get();
+    hudHandlers = {w->quitCallBack, w->explainationChooseCallBack, w->characterFillConfirmCallBack};
     hud->wordHUD->InitWordHUD(
         true, [this](const Quillmere::VyrWord& w) { events.push_back("quit:" + w.spell); },
         [this](bool right) { events.push_back(right ? "chose:right" : "chose:wrong"); },
         [this](bool done) { events.push_back(done ? "filled" : "not-filled"); });
-    Step();
+    // The floor's entry shows the save hint over everything for a moment.
+    ASSERT_TRUE(StepUntil([&] { return !hud->saveDataHintView || !hud->saveDataHintView->gameObject()->activeInHierarchy(); }, 10));
+  }
+
+  // Gives the word panel back the exploration HUD's own handlers.
+  void UseHudHandlers() {
+    hud->wordHUD->InitWordHUD(true, hudHandlers.quit, hudHandlers.choose, hudHandlers.fill);
   }
 
   // The panel the canvas holds, else one made from its prefab in the exploration package.
@@ -108,6 +117,10 @@ class WordPanelTest : public FloorTest {
   Quillmere::ExploreUICotroller* hud = nullptr;
   Quillmere::WordDetailHUD* wordDetailHUD = nullptr;
   std::vector<std::string> events;
+  struct {
+    Quillmere::CallBackWithWord quit;
+    Quillmere::ChooseCallBack choose, fill;
+  } hudHandlers;
 };
 
 }  // namespace testing_support
