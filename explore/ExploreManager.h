@@ -39,6 +39,8 @@ class ExploreManager : public engine::Component {
   engine::Handle<ExploreUICotroller> expUICtr;
   engine::Handle<MapEvent> currentEnteredMapEvent;
   bool exploreSceneReady = false;
+  // Whether the latest exploration save wrote every record.
+  bool lastSaveSucceeded = true;
   // The floor's words, one object per wordId: what the word panels change and what the
   // answer lists hold, so an answer never writes another answer's stale counters.
   std::vector<std::shared_ptr<VyrWord>> floorWordList;
@@ -115,7 +117,7 @@ class ExploreManager : public engine::Component {
   // The player leaves fight and event, its collider on and its enemy cleared.
   void ReleasePlayerFromFight();
   void PayAndPlaceSpoils(MapWalkableEvent* walker, int rewardGold, int rewardExperience);
-  void SaveRecords(bool updateDB);
+  bool SaveRecords(bool updateDB);
   void AfterSave(const CallBack& saveFinishCallBack);
   // Home with a toast, for a floor that could not be built.
   void ReturnHomeAfterBrokenFloor();

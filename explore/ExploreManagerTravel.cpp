@@ -101,7 +101,7 @@ void ExploreManager::SaveDataInExplore(CallBack saveFinishCallBack, bool updateD
   engine::Time::SetTimeScale(0);
   engine::Handle<ExploreManager> self(this);
   auto zoomIn = [self, updateDB] {
-    if (self) self->SaveRecords(updateDB);
+    if (self) self->lastSaveSucceeded = self->SaveRecords(updateDB);
   };
   auto zoomOut = [self, cb = std::move(saveFinishCallBack)] {
     if (self) self->AfterSave(cb);
@@ -115,17 +115,19 @@ void ExploreManager::SaveDataInExplore(CallBack saveFinishCallBack, bool updateD
   zoomOut();
 }
 
-void ExploreManager::SaveRecords(bool updateDB) {
-  if (updateDB) UpdateWordDataBase();
+// Every record is written even when an earlier one failed; the result says whether all were.
+bool ExploreManager::SaveRecords(bool updateDB) {
+  bool saved = !updateDB || UpdateWordDataBase();
   PersistDataManager* persist = Persist();
-  if (!persist) return;
-  persist->SaveGameSettings();
-  persist->SaveMapEventsRecord();
-  persist->SaveCompletePlayerData();
-  persist->SaveCurrentMapMiniMapRecord();
-  persist->SaveCurrentMapEventsRecords();
-  persist->SaveChatRecords();
-  persist->SaveCurrentMapWordsRecords();
+  if (!persist) return false;
+  saved = persist->SaveGameSettings() && saved;
+  saved = persist->SaveMapEventsRecord() && saved;
+  saved = persist->SaveCompletePlayerData() && saved;
+  saved = persist->SaveCurrentMapMiniMapRecord() && saved;
+  saved = persist->SaveCurrentMapEventsRecords() && saved;
+  saved = persist->SaveChatRecords() && saved;
+  saved = persist->SaveCurrentMapWordsRecords() && saved;
+  return saved;
 }
 
 void ExploreManager::AfterSave(const CallBack& saveFinishCallBack) {

@@ -6,6 +6,11 @@
 
 namespace Quillmere {
 
+void NPCViewController::SetUpNPCView(const VyrNPC& npc) {
+  (void)npc;
+  QuitNPCPlane();
+}
+
 void NPCViewController::QuitNPCPlane() {
   GameManager* gm = GameManager::Instance();
   if (Quillmere::UIManager* ui = gm ? gm->UIManager.Get() : nullptr) ui->HideCanvas("NPCCanvas");

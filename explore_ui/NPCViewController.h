@@ -4,6 +4,7 @@
 namespace Quillmere {
 
 class TintHUD;
+struct VyrNPC;
 
 // The non-player-character screen "NPCCanvas": talk, trade and services of the character
 // met. Opened by the exploration HUD; the screen manager owns the canvas.
@@ -13,6 +14,8 @@ class NPCViewController : public ScreenController {
  public:
   engine::Handle<TintHUD> tintHUD;
 
+  // Shows the character's main view; until the views are drawn the meeting ends at once.
+  void SetUpNPCView(const VyrNPC& npc);
   // Ends the meeting and hides "NPCCanvas".
   void QuitNPCPlane();
   // Unloads "npc/canvas" with its objects and destroys the canvas object 0.3 s later.

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "battle/BattleComponents.h"
 #include "explore/ExploreComponents.h"
+#include "explore_ui/ExploreUIComponents.h"
 #include "foundation/BuildSettings.h"
 #include "foundation/GameLoader.h"
 #include "foundation/GameManager.h"
@@ -54,6 +55,7 @@ void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterExploreComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterExploreUIComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeView>();
   registry.Register<HomeViewController>();

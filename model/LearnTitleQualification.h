@@ -17,6 +17,10 @@ struct LearnTitleQualification {
       : totalWordsCount(words), totalCorrectPercentage(ratio), continuousCorrectWordCount(run),
         title(std::move(t)), qualificationNeed(std::move(need)), rewardGold(gold) {}
 
+  // The index of a learning title the player has just earned, or -1. No title is earned
+  // until the learning titles are built.
+  static int CheckLearnTitleQualification() { return -1; }
+
   template <class V> void Fields(V& v) {
     v("totalWordsCount", totalWordsCount);
     v("totalCorrectPercentage", totalCorrectPercentage);

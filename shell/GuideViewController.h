@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/CallBack.h"
 #include "foundation/ui/ScreenController.h"
 
 namespace Quillmere {
@@ -9,6 +10,10 @@ class GuideViewController : public ScreenController {
   ENGINE_COMPONENT(GuideViewController)
 
  public:
+  // The new player's guide; until its pages are drawn it finishes at once.
+  void ShowNewPlayerGuide(CallBack finishCallBack) {
+    if (finishCallBack) finishCallBack();
+  }
   // Disables the canvas, unloads "guide/canvas" with its objects, destroys the canvas object 0.3 s
   // later.
   void DestroyInstances() override;

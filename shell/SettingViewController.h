@@ -15,6 +15,8 @@ class SettingViewController : public ScreenController {
   // Takes the volume slider's fraction, limited to 0..1, as the settings' volume and
   // applies it to the music and effects at once.
   void ChangeVolume(float volume);
+  // Opens the screen on the cached settings; until the screen is drawn it shows nothing.
+  void SetUpSettingView() {}
   // Unloads "setting/canvas" with its objects and destroys the canvas object 0.3 s later.
   void DestroyInstances() override;
 };

@@ -55,7 +55,6 @@ TEST_F(ExploreUICotrollerTest, EachPanelReportsOnceToTheCallerWaitingForIt) {
       {"letter filling", [&] { hud->SetUpWordHUD(Word("door")); }, {"quit:door", "filled"}},
       {"riddle", [&] { hud->SetUpPuzzleView(Note("right"), Note("wrong")); }, {"right"}},
       {"key door", [&] { hud->SetUpUnlockDoorView({}, Word("key"), Note("unlocked"), Note("failed")); }, {"unlocked"}},
-      {"transition", [&] { hud->DisplayTransitionMaskAnim(Note("black")); }, {"black"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,7 +78,7 @@ TEST_F(ExploreUICotrollerTest, OpenersWithoutTheirPanelDoNothing) {
 TEST_F(ExploreUICotrollerTest, TeardownCoversTheScreenAndDestroysTheCanvasLater) {
   engine::GameObject* mask = Make("TransitionMask", hud->gameObject());
   mask->SetActive(false);
-  hud->transitionMask = mask;
+  hud->transitionMask = mask->AddComponent<engine::Image>();
   engine::Handle<engine::GameObject> canvas = hud->gameObject();
   hud->DestroyInstances();
   EXPECT_TRUE(mask->activeSelf());

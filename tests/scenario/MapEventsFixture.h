@@ -6,6 +6,7 @@
 #include "battle/BattlePlayerController.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "explore/MapEvent.h"
 #include "explore/NavigationHelper.h"
@@ -16,6 +17,7 @@
 #include "model/CurrentMapEventsRecord.h"
 #include "model/MapEventsRecord.h"
 #include "tests/explore/FloorFixture.h"
+#include "tests/harness/Touch.h"
 #include "words/WordPanelScript.h"
 
 namespace testing_support {
@@ -79,6 +81,16 @@ class MapEventsTest : public FloorTest {
         return n;
     }
     return {-1, -1};
+  }
+
+  // Taps a panel's button through the screen, once the panel has zoomed in.
+  bool TapButton(const engine::Handle<engine::Button>& button) {
+    if (!button) return false;
+    StepSeconds(0.5);
+    std::string path = button->gameObject()->name();
+    for (engine::Transform* t = button->transform()->parent(); t; t = t->parent())
+      path = t->gameObject()->name() + "/" + path;
+    return TapUI(path);
   }
 
   // The toasts shown and still standing, oldest first.

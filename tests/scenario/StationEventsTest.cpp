@@ -6,6 +6,8 @@
 #include "explore/SavePoint.h"
 #include "foundation/CommonData.h"
 #include "foundation/DataHandler.h"
+#include "explore_ui/BillboardHUD.h"
+#include "explore_ui/DiaryView.h"
 #include "model/PlayerData.h"
 #include "tests/scenario/MapEventsFixture.h"
 
@@ -101,8 +103,10 @@ TEST_F(StationEventsTest, ABillboardKeepsItsLineAndReleasesThePlayer) {
   for (int read = 0; read < 2; ++read) {
     bp->isInEvent = true;
     board->EnterMapEvent(bp);
-    EXPECT_FALSE(bp->isInEvent);
     EXPECT_EQ(board->sap.sapEN, line);
+    EXPECT_TRUE(bp->isInEvent);
+    ASSERT_TRUE(TapButton(em->expUICtr->billboardHUD->closeButton));
+    EXPECT_FALSE(bp->isInEvent);
   }
 }
 
@@ -122,9 +126,11 @@ TEST_F(StationEventsTest, ADiaryPageIsReadOnceAndNotPlacedAgain) {
   bp->isInEvent = false;
   PlaceOn(Cell(page.Get()));  // the contact reads it
   EXPECT_TRUE(MapEventsRecord::IsDiaryFinish(Data().mapEventsRecords(), 0));
-  EXPECT_FALSE(bp->isInEvent);
+  EXPECT_TRUE(bp->isInEvent);
   StepSeconds(0.5);
   EXPECT_FALSE(page);
+  ASSERT_TRUE(TapButton(em->expUICtr->diaryView->closeButton));
+  EXPECT_FALSE(bp->isInEvent);
 
   em->ResetExploreData();
   ASSERT_TRUE(EnterFloor(0, 0));

@@ -1,6 +1,7 @@
 #include "explore/Exit.h"
 #include "explore/MapMonster.h"
 #include "explore/Trap.h"
+#include "explore_ui/EnterExitHUD.h"
 #include "model/Monster.h"
 #include "tests/scenario/MapEventsFixture.h"
 
@@ -134,6 +135,7 @@ TEST_F(TrapAndExitEventsTest, TheBossSealOnTheStairsLiftsWhenTheBossFalls) {
 
   bp->isInEvent = true;
   exit->EnterMapEvent(bp);
+  ASSERT_TRUE(TapButton(em->expUICtr->enterExitHUD->enterButton));
   ASSERT_TRUE(StepUntil([&] { return em->exploreSceneReady && Player::mainPlayer()->currentLevelIndex == 5; }, 5));
 }
 

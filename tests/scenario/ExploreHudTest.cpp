@@ -1,0 +1,296 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattlePlayerController.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "explore/Billboard.h"
+#include "explore/MapWalkableEvent.h"
+#include "explore_ui/BillboardHUD.h"
+#include "explore_ui/DiaryView.h"
+#include "explore_ui/EnterExitHUD.h"
+#include "explore_ui/ExploreUICotroller.h"
+#include "explore_ui/ItemDisplayView.h"
+#include "explore_ui/MonstersDisplayView.h"
+#include "explore_ui/PauseHUD.h"
+#include "explore_ui/SimpleItemDetail.h"
+#include "foundation/DataHandler.h"
+#include "foundation/InstancePool.h"
+#include "foundation/TintHUD.h"
+#include "model/DiaryModel.h"
+#include "model/Equipment.h"
+#include "model/PlayerData.h"
+#include "shell/PurchasePendingHUD.h"
+#include "tests/explore/FloorFixture.h"
+#include "tests/harness/Touch.h"
+
+using namespace Quillmere;
+
+namespace testing_support {
+namespace {
+
+const std::string kHud = "CanvasContainer/ExploreCanvas/";
+
+// The exploration HUD on the real canvas and the real floors: what a floor shows after
+// entry, the panels opened over the map and closed by their buttons, and the stairs.
+class ExploreHudTest : public FloorTest {
+ protected:
+  ExploreManager* EnterFloor0() {
+    ExploreManager* em = Enter(0, 3);
+    if (em) StepUntil([] { return engine::Time::timeScale() == 1; }, 5);
+    return em;
+  }
+  static ExploreUICotroller* Hud() { return ExploreManager::Instance()->expUICtr.Get(); }
+  static BattlePlayerController* PlayerCtr() { return ExploreManager::Instance()->battlePlayerCtr.Get(); }
+  static bool Shown(const std::string& path) {
+    engine::GameObject* go = engine::Find(kHud + path);
+    return go && go->activeInHierarchy();
+  }
+  // The walkers in range that wander now.
+  static int Wandering() {
+    int n = 0;
+    for (MapWalkableEvent* w : engine::Find("ExploreManager")->GetComponentsInChildren<MapWalkableEvent>()) n += w->isInAutoWalk;
+    return n;
+  }
+  // A toast of the HUD with exactly this text is floating.
+  static bool Toasted(const std::string& text) {
+    for (engine::Text* t : Hud()->hintHUD->gameObject()->GetComponentsInChildren<engine::Text>())
+      if (t->text() == text) return true;
+    return false;
+  }
+  // Steps a second, then the player is back on the map: free and nothing covering it.
+  void ExpectReleased() {
+    StepSeconds(1);
+    EXPECT_FALSE(PlayerCtr()->isInEvent);
+    EXPECT_FALSE(Hud()->exploreMask->activeSelf());
+    EXPECT_FALSE(Hud()->fullMask->activeSelf());
+  }
+  void Step(double seconds) { StepSeconds(seconds); }
+};
+
+TEST_F(ExploreHudTest, AFloorShowsItsNumberItsRecordsAndAMiniMapCentredOnThePlayer) {
+  GameManager::Instance()->gameDataCenter->currentMapWordRecords()->push_back(VyrWord{});
+  GameManager::Instance()->gameDataCenter->currentMapWordRecords()->back().spell = "lantern";
+  ExploreManager* em = EnterFloor0();
+  ASSERT_TRUE(em);
+  ExploreUICotroller* hud = Hud();
+  EXPECT_TRUE(IsShown("ExploreCanvas"));
+  EXPECT_EQ(hud->gameLevelLocationText->text(), "第1层");
+  EXPECT_EQ(hud->wordRecordText->text(), "lantern");
+  EXPECT_FALSE(hud->transitionMask->gameObject()->activeSelf());
+  EXPECT_TRUE(Shown("TopBar") && Shown("BottomBar") && Shown("MiniMapContainer") && Shown("WordRecordContainer"));
+
+  // The mini-map image is placed so the player's cell sits in the frame's middle.
+  EXPECT_EQ(hud->miniMapWidth, 1184);
+  EXPECT_EQ(hud->miniMapHeight, 1184);
+  const NewMapGenerator* gen = Gen();
+  const engine::Vector3 at = PlayerCtr()->transform()->position();
+  const float s = hud->miniCameraSize;
+  ASSERT_GT(s, 0);
+  auto clamp = [](float v, int size) { return std::min(std::max(std::nearbyint(v), 5.f), float(size - 5)); };
+  const engine::Vector3 mini = hud->miniMap->transform()->localPosition();
+  EXPECT_FLOAT_EQ(mini.x, (s - clamp(at.x, gen->columns)) / (2 * s) * 1184);
+  EXPECT_FLOAT_EQ(mini.y, (s - clamp(at.y, gen->rows)) / (2 * s) * 1184);
+
+  // Fog: the cells around the player are uncovered on the mini-map, a far corner is not.
+  const int px = int(at.x), py = int(at.y);
+  auto fog = [&](int x, int y) { return gen->allMiniMapMasks[size_t(x + y * gen->columns)]; };
+  ASSERT_EQ(gen->allMiniMapMasks.size(), size_t(gen->columns * gen->rows));
+  EXPECT_FALSE(fog(px, py) && fog(px, py)->activeSelf());
+  const int fx = px < gen->columns / 2 ? gen->columns - 1 : 0, fy = py < gen->rows / 2 ? gen->rows - 1 : 0;
+  ASSERT_TRUE(fog(fx, fy));
+  EXPECT_TRUE(fog(fx, fy)->activeSelf());
+
+  // The bestiary holds one entry per monster of the floor, each with its picture.
+  const auto& ids = GameManager::Instance()->gameDataCenter->gameLevelDatas()[0].monsterIdsOfCurrentLevel;
+  ASSERT_EQ(hud->monstersInfoWithDisplayUI.size(), ids.size());
+  for (const auto& entry : hud->monstersInfoWithDisplayUI) {
+    EXPECT_TRUE(entry.monsterUI);
+    EXPECT_FALSE(entry.monsterData.monsterName.empty());
+  }
+}
+
+TEST_F(ExploreHudTest, TheBigMapOpensFromTheMiniMapHoldsThePlayerAndClosesByItsButton) {
+  ASSERT_TRUE(EnterFloor0());
+  ASSERT_TRUE(TapUI(kHud + "MiniMapContainer"));
+  EXPECT_TRUE(Shown("BigMapView"));
+  EXPECT_TRUE(PlayerCtr()->isInEvent);
+  ASSERT_TRUE(TapUI(kHud + "BigMapView/QuitBigMapButton"));
+  EXPECT_FALSE(Shown("BigMapView"));
+  ExpectReleased();
+}
+
+// Each panel opened as the game opens it, then closed by its own buttons.
+TEST_F(ExploreHudTest, EveryPanelClosesByItsButtonsAndReleasesThePlayer) {
+  ASSERT_TRUE(EnterFloor0());
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::string panel;
+    std::vector<std::string> taps;
+  };
+  auto* board = engine::Engine::Current()->scene().CreateGameObject("Sign")->AddComponent<Billboard>();
+  board->sap = VyrSentenceAndPoem(1, "Practice makes perfect.", "熟能生巧。", VyrSAPType::Sentence);
+  std::vector<Case> cases = {
+      {"bestiary", [] { TapUI(kHud + "TopBar/MonsterDisplayButton"); }, "MonstersDisplayView",
+       {"MonstersDisplayView/Panel/CloseButton"}},
+      {"pause", [] { TapUI(kHud + "TopBar/PauseButton"); }, "PauseHUD", {"PauseHUD/Panel/ContinueButton"}},
+      {"pause, back home declined", [] { TapUI(kHud + "TopBar/PauseButton"); }, "PauseHUD",
+       {"PauseHUD/Panel/BackHomeButton", "PauseHUD/QueryContainer/Panel/CancelButton"}},
+      {"signpost", [board] { Hud()->SetUpBillboard(board); }, "BillboardHUD", {"BillboardHUD/Panel/CloseButton"}},
+      {"diary", [] {
+         static const DiaryModel page(0, "Dear diary", "亲爱的日记");
+         Hud()->SetUpDiaryView(&page);
+       }, "DiaryView", {"DiaryView/Panel/CloseButton"}},
+      {"exit query", [] {
+         PlayerCtr()->isInEvent = true;
+         Hud()->ShowEnterExitQueryHUD(ExitType::ToNextLevel);
+       }, "EnterExitHUD", {"EnterExitHUD/ExitQuery/Panel/CloseButton"}},
+      {"made item", [] {
+         PlayerCtr()->isInEvent = true;
+         auto* view = Hud()->gameObject()->FindChild("ItemDisplayView")->GetComponent<ItemDisplayView>();
+         view->SetUpItemDisplayView(Item::GetAllEquipments().at(0));
+       }, "ItemDisplayView", {"ItemDisplayView/Panel/ConfirmButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    Step(0.3);
+    ASSERT_TRUE(Shown(c.panel));
+    for (const std::string& tap : c.taps) ASSERT_TRUE(TapUI(kHud + tap));
+    Step(0.3);
+    EXPECT_FALSE(Shown(c.panel));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    ExpectReleased();
+  }
+}
+
+TEST_F(ExploreHudTest, TheBestiaryPagesThroughTheFloorsMonstersAndGivesThePicturesBack) {
+  ASSERT_TRUE(EnterFloor0());
+  MonstersDisplayView* book = Hud()->monstersDisplayView.Get();
+  const int n = int(Hud()->monstersInfoWithDisplayUI.size());
+  ASSERT_GE(n, 1);
+  ASSERT_TRUE(TapUI(kHud + "TopBar/MonsterDisplayButton"));
+  Step(0.3);
+  EXPECT_TRUE(PlayerCtr()->isInEvent);
+  EXPECT_EQ(book->pageText->text(), "1 / " + std::to_string(n));
+  EXPECT_EQ(book->monsterNameText->text(), Hud()->monstersInfoWithDisplayUI[0].monsterData.monsterName);
+  for (int i = 0; i < n + 1; ++i) TapUI(kHud + "MonstersDisplayView/Panel/NextButton");
+  EXPECT_EQ(book->pageText->text(), std::to_string(n) + " / " + std::to_string(n));
+  TapUI(kHud + "MonstersDisplayView/Panel/CloseButton");
+  Step(0.5);
+  EXPECT_EQ(book->monsterUIContainer->childCount(), 0);
+  EXPECT_EQ(Hud()->monsterUIPool->transform()->childCount(), n);
+  EXPECT_FALSE(PlayerCtr()->isInEvent);
+}
+
+TEST_F(ExploreHudTest, BestiaryBarsAndPercentages) {
+  struct Case {
+    int value;
+    int bar;
+  };
+  for (Case c : std::vector<Case>{{100, 312}, {0, 0}, {1024, 1000}, {1, 31}})
+    EXPECT_EQ(MonstersDisplayView::TransformToBarFillAmout(c.value, 1000), c.bar) << c.value;
+}
+
+TEST_F(ExploreHudTest, TheItemToastShowsTheQualityFrameAndTheSalePriceThenSlidesAway) {
+  ASSERT_TRUE(EnterFloor0());
+  SimpleItemDetail* toast = Hud()->simpleItemDetail.Get();
+  auto piece = Item::GetAllEquipments().at(0);
+  piece->price = 800;
+  piece->quality = EquipmentQuality::Gold;
+  Hud()->SetUpSimpleItemDetail(*piece);
+  EXPECT_EQ(toast->priceText->text(), "100");
+  EXPECT_EQ(toast->itemIconBackground->sprite(), toast->frames.goldFrame);
+  EXPECT_EQ(toast->itemName->text(), piece->itemName);
+  Step(toast->flyDuration + 0.1);
+  EXPECT_FLOAT_EQ(toast->transform()->localPosition().x, float(toast->itemDetailMoveEndX));
+  Step(toast->flyDuration * 2 + toast->stayDuration + 0.2);
+  EXPECT_FLOAT_EQ(toast->transform()->localPosition().x, toast->itemDetailMoveStart.x);
+}
+
+TEST_F(ExploreHudTest, CancellingTheExitQueryReleasesThePlayerAndRestartsTheWalkers) {
+  ASSERT_TRUE(EnterFloor0());
+  const int wanderingBefore = Wandering();
+  PlayerCtr()->isInEvent = true;
+  Hud()->ShowEnterExitQueryHUD(ExitType::ToNextLevel);
+  EXPECT_EQ(Wandering(), 0);
+  EXPECT_NE(Hud()->enterExitHUD->queryTextOnAndroid->text().find("一个技能点"), std::string::npos);
+  ASSERT_TRUE(TapUI(kHud + "EnterExitHUD/ExitQuery/Panel/CloseButton"));
+  EXPECT_FALSE(PlayerCtr()->isInEvent);
+  EXPECT_EQ(Wandering(), wanderingBefore);
+  EXPECT_EQ(Player::mainPlayer()->currentLevelIndex, 0);
+}
+
+// From the confirmation on, no touch reaches the map until the next floor is ready; the
+// floor comes after the fade, which ends with the save toast.
+TEST_F(ExploreHudTest, TheStairsLeadThroughTheFadeToTheNextFloorWithInputBlocked) {
+  ExploreManager* em = EnterFloor0();
+  ASSERT_TRUE(em);
+  Player::mainPlayer()->mapIndexRecord[1] = 1;
+  PlayerCtr()->isInEvent = true;
+  Hud()->ShowEnterExitQueryHUD(ExitType::ToNextLevel);
+  ASSERT_TRUE(TapUI(kHud + "EnterExitHUD/ExitQuery/Panel/EnterButton"));
+  bool blocked = true, sawBlack = false;
+  ASSERT_TRUE(StepUntil([&] {
+    sawBlack = sawBlack || Hud()->transitionMask->color().a >= 1;
+    if (!em->exploreSceneReady)
+      blocked = blocked && (Hud()->fullMask->activeSelf() || Hud()->exploreMask->activeSelf());
+    return em->exploreSceneReady && Player::mainPlayer()->currentLevelIndex == 1 && Toasted("数据已存档");
+  }, 10));
+  EXPECT_TRUE(blocked);
+  EXPECT_TRUE(sawBlack);
+  EXPECT_EQ(Hud()->gameLevelLocationText->text(), "第2层");
+  EXPECT_FALSE(Hud()->transitionMask->gameObject()->activeSelf());
+  ExpectReleased();
+}
+
+TEST_F(ExploreHudTest, TheSkillPointAdvertAtTheStairsGivesAPointThenTheNextFloor) {
+  ExploreManager* em = EnterFloor0();
+  ASSERT_TRUE(em);
+  Player::mainPlayer()->mapIndexRecord[1] = 1;
+  const int points = Player::mainPlayer()->skillNumLeft;
+  auto saved = [] { return DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath()); };
+  const int savedPoints = saved()->skillNumLeft;
+
+  // An advert that fails gives nothing: the player stays, free, at the stairs.
+  Hud()->purchaseHUD->standInResultSucceeds = false;
+  PlayerCtr()->isInEvent = true;
+  Hud()->ShowEnterExitQueryHUD(ExitType::ToNextLevel);
+  ASSERT_TRUE(TapUI(kHud + "EnterExitHUD/ExitQuery/Panel/WatchAdButton"));
+  EXPECT_EQ(Player::mainPlayer()->skillNumLeft, points);
+  EXPECT_FALSE(PlayerCtr()->isInEvent);
+  EXPECT_FALSE(Shown("EnterExitHUD"));
+  Step(1.5);
+  EXPECT_EQ(Player::mainPlayer()->currentLevelIndex, 0);
+
+  Hud()->purchaseHUD->standInResultSucceeds = true;
+  PlayerCtr()->isInEvent = true;
+  Hud()->ShowEnterExitQueryHUD(ExitType::ToNextLevel);
+  ASSERT_TRUE(TapUI(kHud + "EnterExitHUD/ExitQuery/Panel/WatchAdButton"));
+  EXPECT_EQ(Player::mainPlayer()->skillNumLeft, points + 1);
+  EXPECT_EQ(saved()->skillNumLeft, savedPoints + 1);
+  EXPECT_TRUE(Hud()->fullMask->activeSelf());
+  Step(0.8);
+  EXPECT_FALSE(Hud()->transitionMask->gameObject()->activeSelf()) << "the fade waits a second first";
+  ASSERT_TRUE(StepUntil([&] { return em->exploreSceneReady && Player::mainPlayer()->currentLevelIndex == 1; }, 10));
+}
+
+// Taps on the bars land on the HUD, never on the map cells beneath them.
+TEST_F(ExploreHudTest, TappingTheHudNeverWalksThePlayer) {
+  ASSERT_TRUE(EnterFloor0());
+  const engine::Vector3 start = PlayerCtr()->transform()->position();
+  for (const char* bar : {"TopBar", "BottomBar", "WordRecordContainer/Title"}) {
+    SCOPED_TRACE(bar);
+    auto* rt = engine::Find(kHud + bar)->GetComponent<engine::RectTransform>();
+    Tap(rt->worldRect().center());
+    Step(1);
+    const engine::Vector3 now = PlayerCtr()->transform()->position();
+    EXPECT_EQ(engine::Vector2(now.x, now.y), engine::Vector2(start.x, start.y));
+  }
+}
+
+}  // namespace
+}  // namespace testing_support
