@@ -118,7 +118,7 @@ class MapEventsTest : public FloorTest {
 
   Quillmere::ExploreManager* em = nullptr;
   Quillmere::BattlePlayerController* bp = nullptr;
-  Quillmere::TintHUD* toasts = nullptr;
+  engine::Handle<Quillmere::TintHUD> toasts;
 
  private:
   void AddToastWidget() {
@@ -126,7 +126,7 @@ class MapEventsTest : public FloorTest {
     if (!toasts) {
       auto prefab = Quillmere::MyResourceManager::Instance()->LoadAssets<engine::Prefab>("ui/widgets", "TintHUD");
       engine::GameObject* go = prefab.empty() ? nullptr : engine::Instantiate(prefab[0]->root(), em->expUICtr->gameObject());
-      toasts = go ? go->GetComponent<Quillmere::TintHUD>() : nullptr;
+      toasts = go ? go->GetComponent<Quillmere::TintHUD>() : nullptr;  // a handle: a restart drops it
     }
     em->expUICtr->hintHUD = toasts;
   }
