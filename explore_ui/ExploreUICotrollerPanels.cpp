@@ -64,10 +64,12 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
   engine::Handle<ExploreUICotroller> self(this);
   keyDoorOperatorView->SetUpKeyDoorOperatorView(
       keys, keyDoorWord,
+      // A door opened without spelling (a master key) reports a word without letters.
       [self, success = std::move(unlockSuccessCallBack)](const VyrWord& word) {
-        if (self) self->UpdateWordRecords({word});
+        const bool spelled = !word.spell.empty();
+        if (self && spelled) self->UpdateWordRecords({word});
         if (success) success();
-        if (self) self->SetUpWordDetailHUD(true, nullptr);
+        if (self && spelled) self->SetUpWordDetailHUD(true, nullptr);
       },
       std::move(unlockFailCallBack));
 }
