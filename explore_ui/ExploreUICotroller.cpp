@@ -113,6 +113,9 @@ void ExploreUICotroller::SetUpExploreCanvas() {
   GameDataCenter* data = gm ? gm->gameDataCenter.get() : nullptr;
   Player* player = Player::mainPlayer();
   rejectNewUI = false;
+  // Shown again on every floor: the last floor hides them, and the player may walk back down.
+  for (const auto& part : {topBarContainer, miniMapContainer, wordRecordContainer, bottomBarContainer})
+    SetMaskActive(part, true);
   wordRecords = data ? data->currentMapWordRecords() : nullptr;
   if (transitionMask) transitionMask->gameObject()->SetActive(true);
   BindPanels();

@@ -434,5 +434,17 @@ TEST_F(ExploreHudTest, TheFightPlaneIsSetUpOnceAndTheSkillButtonsOnlyDuringAFigh
   EXPECT_FALSE(hud->battlePlane->activeSelf());
 }
 
+TEST_F(ExploreHudTest, TheLastFloorHidesTheBarsAndKeepsTheBestiaryItHad) {
+  ASSERT_TRUE(EnterFloor0());
+  const size_t entries = Hud()->monstersInfoWithDisplayUI.size();
+  ASSERT_TRUE(Enter(CommonData::maxLevelIndex, CommonData::maxLevelIndex));
+  for (const char* part : {"TopBar", "MiniMapContainer", "WordRecordContainer", "BottomBar"}) EXPECT_FALSE(Shown(part)) << part;
+  EXPECT_EQ(Hud()->gameLevelLocationText->text(), "第51层");
+  EXPECT_EQ(Hud()->monstersInfoWithDisplayUI.size(), entries);
+  // Back down a floor, the bars come back.
+  ASSERT_TRUE(Enter(CommonData::maxLevelIndex - 1, CommonData::maxLevelIndex - 1));
+  for (const char* part : {"TopBar", "MiniMapContainer", "WordRecordContainer", "BottomBar"}) EXPECT_TRUE(Shown(part)) << part;
+}
+
 }  // namespace
 }  // namespace testing_support
