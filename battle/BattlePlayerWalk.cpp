@@ -1,5 +1,6 @@
 // The walking half of the player's fight controller: grid paths walked one tile tween at a
 // time, facing, the mini-map, stealth steps and the map event on the last cell.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattlePlayerController.h"
@@ -166,6 +167,9 @@ void BattlePlayerController::MoveToNextPosition() {
 void BattlePlayerController::StartStep(engine::Vector3 target) {
   const float duration = (target - transform()->position()).magnitude() * moveDuration();
   inSingleMoving = true;
+  // A step down draws in its lower row from the start, so the figure passes in front of
+  // that row rather than under it; the step's end sets the row it ends on.
+  SetSortingOrder(std::max(-RoundToInt(transform()->position().y), -RoundToInt(target.y)));
   engine::Handle<BattlePlayerController> self(this);
   moveTweener = engine::DoMove(transform(), target, duration);
   moveTweener->SetEase(engine::Ease::Linear);

@@ -1,5 +1,6 @@
 #include "explore/MapWalkableEvent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleMonsterController.h"
@@ -135,6 +136,9 @@ void MapWalkableEvent::Walk(CallBack callBack) {
 engine::Routine MapWalkableEvent::MoveTo(engine::Vector3 position, float timeScale, CallBack cb) {
   isInMoving = true;
   engine::Vector3 start = transform()->position();
+  // The walker draws in the lower of the two rows while it moves (in front of the row it
+  // steps down into), and in its new row once there; the arrival step may then set its own.
+  SetSortingOrder(std::max(-RoundToInt(start.y), -RoundToInt(position.y)));
   float dx = position.x - start.x, dy = position.y - start.y;
   float distance = std::sqrt(dx * dx + dy * dy);
   BattleMonsterController* ctr = baCtr();
@@ -151,6 +155,7 @@ engine::Routine MapWalkableEvent::MoveTo(engine::Vector3 position, float timeSca
     }
   }
   transform()->SetPosition(position);
+  SetSortingOrder(-RoundToInt(position.y));
   if (cb) cb();
   isInMoving = false;
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "foundation/CommonData.h"
+#include "foundation/SceneBuilder.h"
 #include "tools/DataTool.h"
 #include "tools/MediaChecks.h"
 #include "tools/art/ArtBuilder.h"
@@ -32,6 +33,8 @@ void CheckSounds(CheckContext& context) {
   engine::EngineConfig config;
   config.readOnlyDataPath = context.outDir;
   engine::Engine engine(config);
+  // The effect templates hold the game's own components.
+  SceneBuilder::RegisterComponents(engine.resources().components());
   for (const std::string& path : sound::SoundResourcePaths())
     if (!engine::Resources::Load<engine::AudioClip>(path)) context.report.Error("Resources/" + path, "/", "missing or undecodable");
   // The game decodes what it can of a clip; the shipped ones must decode in full.
@@ -47,7 +50,8 @@ void CheckSounds(CheckContext& context) {
   std::error_code ec;
   if (fs::exists(context.outDir + "/" + CommonData::assetBundleRootName + "/" + CommonData::allEffectsBundleName, ec))
   {
-    for (const auto& m : art::ArtReferences::Check(context.outDir)) context.report.Error(m.file, m.where, m.message);
+    for (const auto& m : art::ArtReferences::Check(context.outDir, EffectTemplateFault))
+      context.report.Error(m.file, m.where, m.message);
     for (const auto& m : art::SamePictures(context.outDir)) context.report.Error(m.file, m.where, m.message);
   }
 }

@@ -129,6 +129,8 @@ void CheckDataFiles(CheckContext& context) {
 void BuildPackages(BuildContext& context) {
   const std::string root = context.options.outDir + "/AssetBundle";
   CopyTree(context.options.contentDir + "/AssetBundle", root, context.report);
+  // Authored built-in resources (the mini-map's render texture) join the built sounds.
+  CopyTree(context.options.contentDir + "/Resources", context.options.outDir + "/Resources", context.report);
   WriteManifest(root, context.report);
 }
 

@@ -14,6 +14,7 @@ const std::vector<ContentKind>& ContentKinds() {
       {"art and sounds", &BuildArtAndSounds, &CheckSounds},
       {"role templates", &BuildRoleTemplates, &CheckRoleTemplates},
       {"skill templates", &BuildSkillTemplates, &CheckSkillTemplates},
+      {"effect templates", &BuildEffectTemplates, &CheckEffectTemplates},
       {"packages", &BuildPackages, &CheckPackages},
       {"font", &BuildFont, &CheckFont},
       {"levels", &BuildLevels, &CheckLevels},

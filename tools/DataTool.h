@@ -7,6 +7,10 @@
 #include "tools/Report.h"
 #include "tools/WordChecks.h"
 
+namespace engine {
+class AssetBundle;
+}
+
 namespace Quillmere::tools {
 
 // What one build run reads and writes.
@@ -64,6 +68,10 @@ void BuildRoleTemplates(BuildContext& context);
 void CheckRoleTemplates(CheckContext& context);
 void BuildSkillTemplates(BuildContext& context);
 void CheckSkillTemplates(CheckContext& context);
+void BuildEffectTemplates(BuildContext& context);
+void CheckEffectTemplates(CheckContext& context);
+// What is wrong with the template of a named effect in the opened effects package, or "".
+std::string EffectTemplateFault(engine::AssetBundle& effects, const std::string& name);
 void BuildPackages(BuildContext& context);
 void CheckPackages(CheckContext& context);
 void BuildFont(BuildContext& context);

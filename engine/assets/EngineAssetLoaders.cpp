@@ -18,6 +18,7 @@
 #include "engine/anim/ArmatureData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -219,6 +220,30 @@ std::shared_ptr<Asset> LoadImageResource(const std::string& file, const std::typ
   return sprite;
 }
 
+// {"width", "height"}: an empty render texture of that size. A missing or unusable side
+// is logged with its field and taken as 256.
+std::shared_ptr<Asset> LoadRenderTextureResource(const std::string& file, const std::type_info&) {
+  constexpr int kDefaultSide = 256, kLargestSide = 4096;
+  std::string text, error;
+  nlohmann::json tree;
+  if (asset_files::ReadWhole(file, text)) tree = json_text::Parse<nlohmann::json>(text, &error);
+  if (!tree.is_object()) {
+    Log::Error(json_pointer::Message(file, "", error.empty() ? "expected {\"width\", \"height\"}" : error));
+    tree = nlohmann::json::object();
+  }
+  auto side = [&](const char* field) {
+    auto it = tree.find(field);
+    if (it != tree.end() && it->is_number_integer() && it->get<int64_t>() >= 1 && it->get<int64_t>() <= kLargestSide)
+      return static_cast<int>(it->get<int64_t>());
+    Log::Error(json_pointer::Message(file, std::string("/") + field,
+                                     "expected a whole number of pixels from 1 to " + std::to_string(kLargestSide) +
+                                         "; " + std::to_string(kDefaultSide) + " is used"));
+    return kDefaultSide;
+  };
+  int width = side("width");
+  return std::make_shared<RenderTexture>(width, side("height"));
+}
+
 std::shared_ptr<Asset> LoadTextResource(const std::string& file, const std::type_info&) {
   auto text = std::make_shared<TextAsset>();
   return asset_files::ReadWhole(file, text->text) ? text : nullptr;
@@ -247,6 +272,7 @@ void RegisterEngineResourceLoaders(Resources& resources) {
   resources.RegisterExtension("wav", LoadAudioResource);
   resources.RegisterExtension("ogg", LoadAudioResource);
   resources.RegisterExtension("mp3", LoadAudioResource);
+  resources.RegisterExtension("rendertexture", LoadRenderTextureResource);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/assets/JsonPointer.h"
 #include "engine/assets/JsonText.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -206,13 +207,21 @@ class JsonFieldReader : public FieldVisitor {
   }
 
  private:
-  // The asset an {"package", "asset"} object names; null (and an error) otherwise.
+  // The asset an {"package", "asset"} object names, or the built-in resource a
+  // {"resource"} object names; null (and an error) otherwise.
   std::shared_ptr<Asset> ResolveAsset(const json& j, const std::string& at, const std::type_info& type) {
+    if (auto resource = j.is_object() && j.size() == 1 ? j.find("resource") : j.end(); resource != j.end()) {
+      Resources* resources = Resources::Current();
+      std::string path = resource->is_string() ? resource->get<std::string>() : std::string();
+      std::shared_ptr<Asset> found = resources && !path.empty() ? resources->LoadForField(path, type) : nullptr;
+      if (!found) errors_.Add(at, "no built-in resource \"" + path + "\" of this field's type");
+      return found;
+    }
     auto package = j.is_object() ? j.find("package") : j.end();
     auto asset = j.is_object() ? j.find("asset") : j.end();
     if (!j.is_object() || j.size() != 2 || package == j.end() || !package->is_string() || asset == j.end() ||
         !asset->is_string()) {
-      errors_.Add(at, "expected an asset {\"package\", \"asset\"}");
+      errors_.Add(at, "expected an asset {\"package\", \"asset\"} or {\"resource\"}");
       return nullptr;
     }
     std::string p = package->get<std::string>(), a = asset->get<std::string>();

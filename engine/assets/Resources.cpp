@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -60,6 +62,11 @@ std::shared_ptr<Asset> Resources::LoadResource(const std::string& path, const st
   }
   std::string key = path + "|" + wanted.name();
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  // A file already loaded as another type is the same object when it fits this one too
+  // (the render texture a camera draws into, and a raw image showing it as a texture).
+  const std::string prefix = path + "|";
+  for (auto it = cache_.lower_bound(prefix); it != cache_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+    if (fits(*it->second)) return cache_[key] = it->second;
   fs::path base = fs::path(engine_.config().readOnlyDataPath) / "Resources" / path;
   for (auto& [ext, loader] : extensions_) {
     std::string file = base.string() + "." + ext;
@@ -73,6 +80,14 @@ std::shared_ptr<Asset> Resources::LoadResource(const std::string& path, const st
   }
   if (logMissing) Log::Error("Resources: no resource \"" + path + "\" of the asked type");
   return nullptr;
+}
+
+std::shared_ptr<Asset> Resources::LoadForField(const std::string& path, const std::type_info& fieldType) {
+  AssetBundle::Fits fits = [&fieldType](const Asset& a) {
+    if (fieldType == typeid(Asset) || typeid(a) == fieldType) return true;
+    return fieldType == typeid(Texture) && dynamic_cast<const Texture*>(&a) != nullptr;
+  };
+  return LoadResource(path, fieldType, fits, false);
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAllResources(const std::string& folder, const std::type_info& wanted,
@@ -103,8 +118,14 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllResources(const std::strin
 }
 
 void Resources::DropUnused() {
+  // One resource may sit under several keys (one per type it was asked as).
+  std::map<const Asset*, long> cached;
+  for (auto& [key, asset] : cache_) ++cached[asset.get()];
+  std::set<const Asset*> unheld;
+  for (auto& [key, asset] : cache_)
+    if (asset.use_count() == cached[asset.get()]) unheld.insert(asset.get());
   for (auto it = cache_.begin(); it != cache_.end();)
-    it = it->second.use_count() == 1 ? cache_.erase(it) : std::next(it);
+    it = unheld.count(it->second.get()) ? cache_.erase(it) : std::next(it);
 }
 
 }  // namespace engine

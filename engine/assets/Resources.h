@@ -42,6 +42,9 @@ class Resources {
     return r ? std::static_pointer_cast<T>(r->LoadResource(path, typeid(T), AssetBundle::FitsType<T>(), true))
              : nullptr;
   }
+  // For prefab fields that name a built-in resource: the resource at path whose type is
+  // the field's (a texture field also takes a render texture); null without logging.
+  std::shared_ptr<Asset> LoadForField(const std::string& path, const std::type_info& fieldType);
   // Every built-in resource of the type below the folder ("" for all), by path.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
@@ -84,7 +87,8 @@ class Resources {
 };
 
 // Registers the built-in resource file kinds the engine reads itself: png (texture or
-// sprite), json and txt (text), wav, ogg and mp3 (audio clips).
+// sprite), json and txt (text), wav, ogg and mp3 (audio clips), rendertexture (a JSON
+// {"width", "height"} that makes an empty render texture of that size).
 void RegisterEngineResourceLoaders(Resources& resources);
 
 }  // namespace engine

@@ -33,9 +33,11 @@ struct DrawItem {
   float fontSize = 0;
   float characterSize = 1;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  // Sort keys: sorting layer rank, sorting order, then creation order.
+  // Sort keys: sorting layer rank, sorting order, then the world z (farther from the
+  // cameras, which look along +z, first), then creation order.
   int sortingLayer = 0;
   int sortingOrder = 0;
+  float z = 0;
   size_t creationOrder = 0;
 };
 

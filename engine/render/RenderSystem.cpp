@@ -43,6 +43,7 @@ void RenderSystem::BuildFrame(FrameDrawList& frame) {
       continue;
     }
     item.source = Handle<Component>(c);
+    item.z = c->transform()->position().z;
     item.creationOrder = c->serial();
     layers_.push_back(c->gameObject()->layer());
   }
@@ -51,6 +52,7 @@ void RenderSystem::BuildFrame(FrameDrawList& frame) {
     const DrawItem& y = frame.items[b];
     if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+    if (x.z != y.z) return x.z > y.z;
     return x.creationOrder < y.creationOrder;
   };
   // Last frame's order usually still holds; it is checked in one pass before sorting.

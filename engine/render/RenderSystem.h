@@ -15,7 +15,8 @@ class HeadlessRenderer;
 class Renderable;
 
 // Builds each frame's draw list (every enabled camera in depth order, each with the
-// sprite renderers, armatures and world texts it sees, back to front) and hands it to
+// sprite renderers, armatures and world texts it sees, back to front: by sorting layer,
+// sorting order, farther z first, then creation) and hands it to
 // the backend; reads the screen back for captures. Owned by the Engine, which renders
 // after deferred destruction and serves queued captures after the end-of-frame waits.
 class RenderSystem {

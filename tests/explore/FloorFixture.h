@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "battle/BattlePlayerController.h"
 #include "explore/ExploreManager.h"
 #include "explore/NewMapGenerator.h"
 #include "foundation/CommonData.h"
@@ -58,6 +59,22 @@ class FloorTest : public ScenarioTest {
         out.push_back(e.message);
     return out;
   }
+};
+
+// The player standing on floor 0 built from level file 3 of the shipped data set, one
+// frame after the build.
+class PlayerOnFloorTest : public FloorTest {
+ protected:
+  void SetUp() override {
+    FloorTest::SetUp();
+    em = Enter(0, 3);
+    ASSERT_TRUE(em && em->exploreSceneReady);
+    bp = em->battlePlayerCtr.Get();
+    ASSERT_TRUE(bp && bp->armatureCom());
+    Step();
+  }
+  Quillmere::ExploreManager* em = nullptr;
+  Quillmere::BattlePlayerController* bp = nullptr;
 };
 
 }  // namespace testing_support

@@ -16,16 +16,8 @@ namespace {
 // The player on a floor of the shipped data set (level file 3 on floor 0): a walk into the
 // event on its last cell, and fights with the floor's monsters through the controllers and
 // the exploration driver.
-class FightScenarioTest : public FloorTest {
+class FightScenarioTest : public PlayerOnFloorTest {
  protected:
-  void SetUp() override {
-    FloorTest::SetUp();
-    em = Enter(0, 3);
-    ASSERT_TRUE(em && em->exploreSceneReady);
-    bp = em->battlePlayerCtr.Get();
-    ASSERT_TRUE(bp && bp->armatureCom());
-    Step();
-  }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0; t < seconds && !done(); t += 1.0 / 30) Step();
     return done();
@@ -41,8 +33,6 @@ class FightScenarioTest : public FloorTest {
     auto& all = Gen()->allMonstersInMap;
     return index < static_cast<int>(all.size()) ? all[index].Get() : nullptr;
   }
-  ExploreManager* em = nullptr;
-  BattlePlayerController* bp = nullptr;
 };
 
 TEST_F(FightScenarioTest, ThePlayerWalksAPathIntoTheEventOnItsLastCell) {

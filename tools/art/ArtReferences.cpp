@@ -32,7 +32,8 @@ constexpr const char* kConstants = "foundation/CommonData.h";
 // One check run: the packages opened so far and the findings.
 class Run {
  public:
-  explicit Run(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+  Run(std::string dataDir, const ArtReferences::EffectTemplateCheck& effectTemplate)
+      : dataDir_(std::move(dataDir)), effectTemplate_(effectTemplate) {}
 
   std::vector<ArtReferences::Missing> missing;
 
@@ -71,6 +72,9 @@ class Run {
                          "no effect \"" + name + "\" (armature " + name + "_armature with a \"" +
                              CommonData::regularEffectAnimName + "\" animation) in package " +
                              CommonData::allEffectsBundleName});
+    if (!effectTemplate_ || !checkedTemplates_.insert(name).second) return;
+    if (std::string fault = effectTemplate_(*bundle, name); !fault.empty())
+      missing.push_back({file, where, "effect \"" + name + "\": " + fault});
   }
 
   // A built-in clip: Resources/Audio/<name> in one of the formats the engine decodes. The
@@ -99,6 +103,8 @@ class Run {
   }
 
   std::string dataDir_, key_;
+  const ArtReferences::EffectTemplateCheck& effectTemplate_;
+  std::set<std::string> checkedTemplates_;
   std::map<std::string, std::shared_ptr<engine::AssetBundle>> opened_;
 };
 
@@ -109,8 +115,8 @@ std::string Text(const Json& record, const char* field) {
 
 }  // namespace
 
-std::vector<ArtReferences::Missing> ArtReferences::Check(const std::string& dataDir) {
-  Run run(dataDir);
+std::vector<ArtReferences::Missing> ArtReferences::Check(const std::string& dataDir, const EffectTemplateCheck& effectTemplate) {
+  Run run(dataDir, effectTemplate);
   for (const std::string& effect : GameEffectNames()) run.Effect(kConstants, "/", effect);
   for (const std::string& clip : sound::GameSoundNames()) run.Clip(kConstants, "/", clip);
 

@@ -1,6 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class AssetBundle;
+}
 
 namespace art {
 
@@ -17,7 +22,12 @@ class ArtReferences {
     std::string message;
   };
 
-  static std::vector<Missing> Check(const std::string& dataDir);
+  // Looks at the template the game copies an effect from (in the effects package, opened);
+  // says what is wrong with it, or nothing.
+  using EffectTemplateCheck = std::function<std::string(engine::AssetBundle& effects, const std::string& name)>;
+
+  // With a template check, every named effect must also pass it.
+  static std::vector<Missing> Check(const std::string& dataDir, const EffectTemplateCheck& effectTemplate = {});
 };
 
 }  // namespace art

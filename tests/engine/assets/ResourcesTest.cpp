@@ -4,7 +4,13 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RawImage.h"
 #include "tests/engine/assets/AssetFixture.h"
 
 using namespace engine;
@@ -105,6 +111,54 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDropsOnlyUnheldResources) {
   EXPECT_TRUE(unheld.expired());
   EXPECT_EQ(Resources::Load<TextAsset>("a"), held);
   EXPECT_EQ(Resources::Load<TextAsset>("b")->text, "b");
+}
+
+TEST_F(ResourcesTest, ARenderTextureResourceIsOneTextureForTheCameraAndTheRawImageOfAPrefab) {
+  Write("Resources/MiniMapTexture.rendertexture", R"({"width": 128, "height": 64})");
+  Write("AssetBundle/explore/map/package.json", R"({"assets": [{"name": "Map", "kind": "prefab", "file": "Map.json"}]})");
+  Write("AssetBundle/explore/map/Map.json", R"({"name": "Map", "children": [
+    {"name": "MiniMapCamera", "components": [{"type": "Camera", "targetTexture": {"resource": "MiniMapTexture"}}]},
+    {"name": "Shown", "rect": {}, "components": [{"type": "RawImage", "texture": {"resource": "MiniMapTexture"}}]}]})");
+  auto bundle = AssetBundle::LoadFromFile(Package("explore/map"));
+  ASSERT_NE(bundle, nullptr);
+  auto prefab = bundle->LoadAsset<Prefab>("Map");
+  ASSERT_TRUE(prefab && prefab->root());
+  auto* camera = prefab->root()->FindChild("MiniMapCamera")->GetComponent<Camera>();
+  auto* shown = prefab->root()->FindChild("Shown")->GetComponent<RawImage>();
+  ASSERT_TRUE(camera && camera->targetTexture && shown);
+  EXPECT_EQ(camera->targetTexture->width, 128);
+  EXPECT_EQ(camera->targetTexture->height, 64);
+  EXPECT_EQ(shown->texture(), camera->targetTexture);
+  EXPECT_EQ(Resources::Load<Texture>("MiniMapTexture"), camera->targetTexture) << "the game's own look-up finds it too";
+  EXPECT_EQ(camera->pixelWidth(), 128);
+
+  // Bad sides are logged with their field and fall back to 256.
+  Write("Resources/Broken.rendertexture", R"({"width": 0, "height": "tall"})");
+  Log::ClearCaptured();
+  auto broken = Resources::Load<RenderTexture>("Broken");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->width, 256);
+  EXPECT_EQ(broken->height, 256);
+  EXPECT_TRUE(Log::CapturedContains("Broken.rendertexture: /width"));
+  EXPECT_TRUE(Log::CapturedContains("Broken.rendertexture: /height"));
+
+  // A prefab naming a missing resource says which field.
+  Write("AssetBundle/explore/bad/package.json", R"({"assets": [{"name": "Bad", "kind": "prefab", "file": "Bad.json"}]})");
+  Write("AssetBundle/explore/bad/Bad.json",
+        R"({"name": "Bad", "components": [{"type": "Camera", "targetTexture": {"resource": "Nowhere"}}]})");
+  Log::ClearCaptured();
+  auto bad = AssetBundle::LoadFromFile(Package("explore/bad"));
+  ASSERT_NE(bad, nullptr);
+  EXPECT_EQ(bad->LoadAsset<Prefab>("Bad"), nullptr);
+  EXPECT_TRUE(Log::CapturedContains("/components/0/targetTexture: no built-in resource \"Nowhere\""));
+}
+
+TEST_F(ResourcesTest, AResourceAskedAsTwoTypesIsDroppedOnceNobodyHoldsIt) {
+  Write("Resources/Target.rendertexture", R"({"width": 8, "height": 8})");
+  std::weak_ptr<Texture> weak = Resources::Load<RenderTexture>("Target");
+  ASSERT_EQ(Resources::Load<Texture>("Target"), weak.lock());
+  Resources::UnloadUnusedAssets();
+  EXPECT_TRUE(weak.expired());
 }
 
 }  // namespace

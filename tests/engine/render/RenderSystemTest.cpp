@@ -70,9 +70,11 @@ TEST_F(RenderSystemTest, SpriteBoundsFollowPixelsPerUnitPivotFlipAndScale) {
   EXPECT_EQ(sr->size(), (Vector2{4, 2}));
 }
 
-TEST_F(RenderSystemTest, ItemsSortByLayerThenOrderThenCreation) {
+TEST_F(RenderSystemTest, ItemsSortByLayerThenOrderThenNearnessThenCreation) {
   engine().render().SetSortingLayers({"Background", "Default", "Front"});
   MakeCamera("Cam");
+  // Made first but nearer the camera: a figure standing on the picture of its cell.
+  MakeSprite("Near", 0)->transform()->SetPosition({0, 0, -0.1f});
   MakeSprite("A", 0);
   MakeSprite("Back", -5);
   MakeSprite("B", 0);
@@ -89,9 +91,9 @@ TEST_F(RenderSystemTest, ItemsSortByLayerThenOrderThenCreation) {
   MakeSprite("Hidden", 0)->SetEnabled(false);
   MakeSprite("NoSprite", 0)->sprite = nullptr;
   Step();
-  EXPECT_EQ(Drawn(0), (std::vector<std::string>{"Ground", "Back", "A", "B", "Unknown", "Label", "Front"}));
+  EXPECT_EQ(Drawn(0), (std::vector<std::string>{"Ground", "Back", "A", "B", "Near", "Unknown", "Label", "Front"}));
   const FrameDrawList& frame = engine().render().lastFrame();
-  EXPECT_EQ(frame.items[frame.cameras[0].items[5]].kind, DrawKind::Text);
+  EXPECT_EQ(frame.items[frame.cameras[0].items[6]].kind, DrawKind::Text);
 }
 
 TEST_F(RenderSystemTest, CullingMaskPicksObjectLayersAndCamerasDrawByDepth) {
