@@ -85,16 +85,16 @@ TEST_F(ExploreHudTest, AFloorShowsItsNumberItsRecordsAndAMiniMapCentredOnThePlay
   EXPECT_TRUE(Shown("TopBar") && Shown("BottomBar") && Shown("MiniMapContainer") && Shown("WordRecordContainer"));
 
   // The mini-map image is placed so the player's cell sits in the frame's middle.
-  EXPECT_EQ(hud->miniMapWidth, 1184);
-  EXPECT_EQ(hud->miniMapHeight, 1184);
+  EXPECT_EQ(hud->miniMapWidth, 1302);
+  EXPECT_EQ(hud->miniMapHeight, 1302);
   const NewMapGenerator* gen = Gen();
   const engine::Vector3 at = PlayerCtr()->transform()->position();
   const float s = hud->miniCameraSize;
   ASSERT_GT(s, 0);
   auto clamp = [](float v, int size) { return std::min(std::max(std::nearbyint(v), 5.f), float(size - 5)); };
   const engine::Vector3 mini = hud->miniMap->transform()->localPosition();
-  EXPECT_FLOAT_EQ(mini.x, (s - clamp(at.x, gen->columns)) / (2 * s) * 1184);
-  EXPECT_FLOAT_EQ(mini.y, (s - clamp(at.y, gen->rows)) / (2 * s) * 1184);
+  EXPECT_FLOAT_EQ(mini.x, (s - clamp(at.x, gen->columns)) / (2 * s) * 1302);
+  EXPECT_FLOAT_EQ(mini.y, (s - clamp(at.y, gen->rows)) / (2 * s) * 1302);
 
   // Fog: the cells around the player are uncovered on the mini-map, a far corner is not.
   const int px = int(at.x), py = int(at.y);
