@@ -58,10 +58,14 @@ namespace {
 class RemapVisitor : public FieldVisitor {
  public:
   explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
-  void Reference(const char*, HandleBase& h, const std::type_info&) override { Remap(h); }
+  void Reference(const char*, HandleBase& h, const ReferenceKind&) override { Remap(h); }
   void ReferenceList(const char*, size_t size, const std::function<void(size_t)>&,
-                     const std::function<HandleBase&(size_t)>& at, const std::type_info&) override {
+                     const std::function<HandleBase&(size_t)>& at, const ReferenceKind&) override {
     for (size_t i = 0; i < size; ++i) Remap(at(i));
+  }
+  void RecordList(const char*, size_t size, const std::function<void(size_t)>&,
+                  const std::function<void(size_t, FieldVisitor&)>& visit) override {
+    for (size_t i = 0; i < size; ++i) visit(i, *this);
   }
 
  private:

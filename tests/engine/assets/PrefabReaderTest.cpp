@@ -50,11 +50,36 @@ class Gadget : public Component {
   }
 };
 
+// A part and a kind of it, held by a rack in weighted slots: references to a kind of the
+// field's type, inside a list of records.
+class Part : public Component {
+  ENGINE_COMPONENT(Part)
+};
+class Wheel : public Part {
+  ENGINE_COMPONENT(Wheel)
+};
+struct Slot {
+  Handle<Part> part;
+  int weight = 0;
+  void Reflect(FieldVisitor& f) {
+    f("part", part);
+    f("weight", weight);
+  }
+};
+class Rack : public Component {
+  ENGINE_COMPONENT(Rack)
+ public:
+  std::vector<Slot> slots;
+  void Reflect(FieldVisitor& f) override { f("slots", slots); }
+};
+
 class PrefabTest : public testing_support::AssetTest {
  protected:
   void SetUp() override {
     AssetTest::SetUp();
     engine().resources().components().Register<Gadget>();
+    engine().resources().components().Register<Wheel>();
+    engine().resources().components().Register<Rack>();
   }
   PrefabReadResult Read(const std::string& text) {
     return PrefabReader(engine().resources().components()).Parse(text, "ui/panel.json");
@@ -122,6 +147,37 @@ TEST_F(PrefabTest, PackagePrefabSetsFieldsAndRemapsInternalReferencesOnEachCopy)
     EXPECT_FALSE(c->list[1]);
     EXPECT_EQ(c->icon, g->icon);
     EXPECT_FALSE(copy->FindChild("Body")->activeSelf());
+  }
+}
+
+TEST_F(PrefabTest, ARecordListHoldsReferencesToKindsOfTheirTypeAndEachCopyGetsItsOwn) {
+  auto read = Read(R"({"name": "Cart", "components": [{"type": "Rack", "slots": [
+      {"part": {"path": "Front", "component": "Wheel"}, "weight": 3}, {"part": null, "weight": 1}]}],
+    "children": [{"name": "Front", "components": [{"type": "Wheel"}]}]})");
+  ASSERT_NE(read.root, nullptr) << read.errors.front();
+  GameObject* model = scene().Adopt(std::move(read.root));
+  for (GameObject* cart : {model, Instantiate(model)}) {
+    auto* rack = cart->GetComponent<Rack>();
+    ASSERT_EQ(rack->slots.size(), 2u);
+    EXPECT_EQ(rack->slots[0].part.Get(), cart->FindChild("Front")->GetComponent<Wheel>());
+    EXPECT_EQ(rack->slots[0].weight, 3);
+    EXPECT_FALSE(rack->slots[1].part);
+    EXPECT_EQ(rack->slots[1].weight, 1);
+  }
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"({"components": [{"type": "Rack", "slots": [{"wieght": 1}]}]})", "/components/0/slots/0/wieght: unknown field"},
+           {R"({"components": [{"type": "Rack", "slots": {"weight": 1}}]})", "/components/0/slots: expected an array of records"},
+           {R"({"components": [{"type": "Rack", "slots": [3]}]})", "/components/0/slots/0: expected an object of fields"},
+           {R"({"components": [{"type": "Rack", "slots": [{"part": {"path": ".", "component": "Rack"}}]}]})",
+            "/components/0/slots/0/part: a Rack does not fit this field"}}) {
+    SCOPED_TRACE(c.text);
+    auto result = Read(c.text);
+    ASSERT_FALSE(result.errors.empty());
+    EXPECT_NE(result.errors.front().find(c.error), std::string::npos) << result.errors.front();
   }
 }
 
