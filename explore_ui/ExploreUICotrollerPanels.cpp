@@ -64,7 +64,7 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
   engine::Handle<ExploreUICotroller> self(this);
   keyDoorOperatorView->SetUpKeyDoorOperatorView(
       keys, keyDoorWord,
-      // A door opened without spelling (a master key) reports a word without letters.
+      // A master key or a lock pick opens without a word: nothing to record or show.
       [self, success = std::move(unlockSuccessCallBack)](const VyrWord& word) {
         const bool spelled = !word.spell.empty();
         if (self && spelled) self->UpdateWordRecords({word});
