@@ -27,6 +27,7 @@
 #include "shell/PurchasePendingHUD.h"
 #include "tests/explore/FloorFixture.h"
 #include "tests/harness/Touch.h"
+#include "words/WordPanelScript.h"
 
 using namespace Quillmere;
 
@@ -379,6 +380,7 @@ TEST_F(ExploreHudTest, TheFloorsWordRecordsHoldEachWordOnceMostRecentLast) {
 
   // A key door opened without spelling records nothing.
   bool opened = false;
+  WordPanelScript::Push(true);
   hud->SetUpUnlockDoorView({}, word(4, "door"), [&] { opened = true; }, nullptr);
   EXPECT_TRUE(opened);
   EXPECT_EQ(spells(), "cat bee ant ");
@@ -389,7 +391,14 @@ TEST_F(ExploreHudTest, TheFloorsWordRecordsHoldEachWordOnceMostRecentLast) {
   EXPECT_TRUE(hud->rejectNewUI);
   hud->rejectNewUI = false;
   hud->OnWordRecordDetailButtonClick();
-  EXPECT_FALSE(hud->rejectNewUI) << "the card closed and gave the guard back";
+  EXPECT_TRUE(hud->rejectNewUI);
+  Step(0.3);
+  ASSERT_TRUE(Shown("WordDetailHUD"));
+  ASSERT_TRUE(TapUI(kHud + "WordDetailHUD/Content/QuitButton"));
+  Step(0.3);
+  EXPECT_FALSE(Shown("WordDetailHUD"));
+  EXPECT_FALSE(hud->rejectNewUI) << "the card's close gives the guard back";
+  ExpectReleased();
 }
 
 TEST_F(ExploreHudTest, TheStoreReviewIsOfferedAtExactlyThreeHundredWords) {
