@@ -8,6 +8,7 @@
 
 #include "engine/assets/JsonPointer.h"
 #include "engine/assets/JsonText.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 
@@ -397,8 +398,52 @@ class TreeBuilder {
           errors_.Add(at, "expected an object node");
           continue;
         }
+        if (childNode.contains("prefab")) {
+          Include(go, childNode, at);
+          continue;
+        }
         Fill(*Scene::CreateDetached(Text(childNode, "name", at, "GameObject"), &go), childNode, at, depth + 1);
       }
+    }
+  }
+
+  // A child made from another prefab, {"prefab": {"package", "asset"}, "name", "active",
+  // "rect" | "transform"}: a copy of that prefab's tree (its own references point into the
+  // copy), renamed, activated and placed as the node says. The outer prefab may reference
+  // anything inside it by path.
+  void Include(GameObject& parent, const json& node, const std::string& pointer) {
+    static const std::set<std::string> known = {"prefab", "name", "active", "transform", "rect"};
+    for (auto& [key, value] : node.items())
+      if (!known.count(key)) errors_.Add(Child(pointer, key), "unknown key for a nested prefab");
+    const json& ref = node["prefab"];
+    auto package = ref.is_object() ? ref.find("package") : ref.end();
+    auto asset = ref.is_object() ? ref.find("asset") : ref.end();
+    if (!ref.is_object() || ref.size() != 2 || package == ref.end() || !package->is_string() || asset == ref.end() ||
+        !asset->is_string()) {
+      errors_.Add(Child(pointer, "prefab"), "expected an asset {\"package\", \"asset\"}");
+      return;
+    }
+    std::string p = package->get<std::string>(), a = asset->get<std::string>();
+    auto prefab = std::dynamic_pointer_cast<Prefab>(resolver_ ? resolver_(p, a, typeid(Prefab)) : nullptr);
+    GameObject* copy = prefab ? Scene::CopyDetached(prefab->root(), &parent) : nullptr;
+    if (!copy) {
+      errors_.Add(Child(pointer, "prefab"), "no prefab \"" + a + "\" in package \"" + p + "\"");
+      return;
+    }
+    if (node.contains("name")) copy->SetName(Text(node, "name", pointer, copy->name()));
+    if (auto it = node.find("active"); it != node.end()) {
+      if (it->is_boolean())
+        copy->SetActive(it->get<bool>());
+      else
+        errors_.Add(Child(pointer, "active"), "expected a boolean");
+    }
+    const char* placement = node.contains("rect") ? "rect" : node.contains("transform") ? "transform" : nullptr;
+    if (placement) {
+      bool isRect = copy->transform()->TypeName() == std::string("RectTransform");
+      if (isRect != (placement == std::string("rect")))
+        errors_.Add(Child(pointer, placement), isRect ? "the prefab has a rect" : "the prefab has a plain transform");
+      else
+        ReadFields(*copy->transform(), node[placement], Child(pointer, placement), {});
     }
   }
 
