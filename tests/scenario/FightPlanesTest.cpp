@@ -186,10 +186,10 @@ TEST_F(FightPlanesTest, ForgettingASkillFindsItsButtonBySkillAndFacingUpLeavesNo
   TapRect(ButtonAt(2));
   StepSeconds(1);
 
-  // The middle one of three: two buttons stay, bound to 0 and 1, the cooling one still cooling.
+  // The middle one of three, forgotten in the fight (which takes its button away): two
+  // buttons stay, bound to 0 and 1, the cooling one still cooling.
   ActiveSkill* middle = SkillAt(1);
   player().ForgetSkill(middle);
-  hud->RemoveActiveSkillButton(middle);
   ASSERT_EQ(container()->childCount(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(ButtonAt(i)->indexInPanel, i);
@@ -207,7 +207,6 @@ TEST_F(FightPlanesTest, ForgettingASkillFindsItsButtonBySkillAndFacingUpLeavesNo
   EXPECT_EQ(cooling->coolenPercentage, left);
   ActiveSkill* first = SkillAt(0);
   player().ForgetSkill(first);
-  hud->RemoveActiveSkillButton(first);
   EXPECT_EQ(container()->childCount(), 0);
   bp->TowardsRight();
   hud->UpdateActiveSkillButtons();
