@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "battle/BattlePlayerController.h"
 #include "explore/ExploreManager.h"
+#include "explore/MapMonster.h"
 #include "explore/NewMapGenerator.h"
 #include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
@@ -50,6 +51,15 @@ class FloorTest : public ScenarioTest {
   template <class Kind>
   int EventsOf() {
     return static_cast<int>(Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Kind>().size());
+  }
+  // The floor's monsters stand still and sense nothing, for walks that are about other events.
+  void QuietMonsters() {
+    for (auto& m : Gen()->allMonstersInMap) {
+      if (!m) continue;
+      m->movableDistance = -1;
+      m->StopMoveImmidiately();
+      m->HideAllAlertAreas();
+    }
   }
   // Gives an agent plain fight values: no armour, resistance or dodge, full health.
   static void SetFighter(Quillmere::Agent& agent, int health, int attack) {

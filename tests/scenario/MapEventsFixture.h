@@ -36,13 +36,7 @@ class MapEventsTest : public FloorTest {
     bp = em->battlePlayerCtr.Get();
     AddToastWidget();
     StepUntil([] { return engine::Time::timeScale() == 1; }, 5);
-    // The floor's monsters stand still and sense nothing: these walks are about the events.
-    for (auto& m : Gen()->allMonstersInMap) {
-      if (!m) continue;
-      m->movableDistance = -1;
-      m->StopMoveImmidiately();
-      m->HideAllAlertAreas();
-    }
+    QuietMonsters();
     return em;
   }
 
