@@ -6,6 +6,8 @@
 #include "battle/BattlePlayerUIController.h"
 #include "battle/DurativeHurt.h"
 #include "battle/FixHurt.h"
+#include "battle/MonsterActiveSkills.h"
+#include "battle/MonsterHitSkills.h"
 #include "battle/NormalAttack.h"
 #include "battle/PlayerPermanentSkills.h"
 #include "battle/PlayerStrikeSkills.h"
@@ -37,6 +39,21 @@ void RegisterActivePlayerSkills(engine::ComponentRegistry& registry) {
   registry.Register<Taozu>();
 }
 
+void RegisterMonsterSkills(engine::ComponentRegistry& registry) {
+  registry.Register<SkillEMoZhiLu>();
+  registry.Register<SkillFangZhuZhe>();
+  registry.Register<SkillHuangTuZhiLing>();
+  registry.Register<SkillMoFaHuWei>();
+  registry.Register<SkillMoLong>();
+  registry.Register<SkillSiShen>();
+  registry.Register<SkillTuJiZhe>();
+  registry.Register<SkillWangLingKuiLei>();
+  registry.Register<JiangDiGongJi>();
+  registry.Register<JiangDiGongSu>();
+  registry.Register<JiangDiHuJia>();
+  registry.Register<JiangDiKangXing>();
+}
+
 }  // namespace
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -49,6 +66,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<ActiveDurativeHurt>();
   registry.Register<DurativeHurt>();
   RegisterActivePlayerSkills(registry);
+  RegisterMonsterSkills(registry);
   RegisterPlayerPermanentSkills(registry);
   RegisterPlayerTriggeredSkills(registry);
 }

@@ -4,6 +4,7 @@
 #include "battle/BattleMonsterUIController.h"
 #include "battle/BattlePlayerController.h"
 #include "battle/NormalAttack.h"
+#include "battle/TriggeredPassiveSkill.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "explore/ExploreManager.h"
@@ -188,8 +189,13 @@ engine::Routine BattleMonsterController::DeathRoutine() {
 }
 
 void BattleMonsterController::QuitFight() {
+  // Every once-per-fight mark of the monster's skills goes, so the monster fought again
+  // (after an escape or from its pool) acts as new.
   for (MonsterActiveSkill& s : activeSkills)
-    if (s.skill) s.skill->hasTriggered = false;
+    if (s.skill) s.skill->ClearOnceFlags();
+  if (agent)
+    for (auto& skill : agent->attachedTriggeredSkills)
+      if (skill) skill->ClearOnceFlags();
   StopRoutinesWhenFightEnd();
   firstAttackWait_ = {};
   if (auto* walker = GetComponent<MapWalkableEvent>()) walker->isTriggered = false;
@@ -201,6 +207,16 @@ void BattleMonsterController::QuitFight() {
 
 void BattleMonsterController::UpdateStatusPlane() {
   if (BattleMonsterUIController* plane = bmUICtr()) plane->UpdateAgentStatusPlane();
+}
+
+void MonsterActiveSkill::Reflect(engine::FieldVisitor& f) {
+  f("skill", skill);
+  f("probabilityx100", probabilityx100);
+}
+
+void BattleMonsterController::Reflect(engine::FieldVisitor& f) {
+  BattleAgentController::Reflect(f);
+  f("activeSkills", activeSkills);
 }
 
 }  // namespace Quillmere

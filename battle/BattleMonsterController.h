@@ -13,6 +13,8 @@ class BattlePlayerController;
 struct MonsterActiveSkill {
   engine::Handle<ActiveSkill> skill;
   int probabilityx100 = 0;
+
+  void Reflect(engine::FieldVisitor& f);
 };
 
 // The fight controller of a map monster or a walking non-player character, on its scene
@@ -51,6 +53,8 @@ class BattleMonsterController : public BattleAgentController {
   void AgentDie() override;
   void QuitFight() override;
   void UpdateStatusPlane() override;
+
+  void Reflect(engine::FieldVisitor& f) override;
 
  private:
   engine::Routine DelayedFirstAttack();

@@ -10,7 +10,7 @@ namespace Quillmere {
 void PlayOwnAndEnemyEffects(const Skill& skill, BattleAgentController* self, BattleAgentController* enemy);
 
 engine::Routine DurativeHurtTicks(Skill* skillObject, BattleAgentController* selfCtr, BattleAgentController* enemyCtr,
-                                  int hurt, int ticks, bool effectsEachTick) {
+                                  int hurt, int ticks, bool effectsEachTick, bool redraw) {
   engine::Handle<Skill> skill(skillObject);
   engine::Handle<BattleAgentController> self(selfCtr), enemy(enemyCtr);
   for (int tick = 0; tick < ticks; ++tick) {
@@ -24,7 +24,7 @@ engine::Routine DurativeHurtTicks(Skill* skillObject, BattleAgentController* sel
     if (auto* player = dynamic_cast<BattlePlayerController*>(target);
         player && !player->isDead && player->agent && player->agent->health() <= 0)
       player->AgentDie();
-    if (enemy) enemy->UpdateStatusPlane();
+    if (enemy && redraw) enemy->UpdateStatusPlane();
     co_await engine::WaitForSeconds(1);
   }
 }

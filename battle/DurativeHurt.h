@@ -23,8 +23,9 @@ class DurativeHurt : public TriggeredPassiveSkill {
 };
 
 // The ticks of a damage over time, a routine of the skill's object: one at once, then one a
-// second, while the target lives; with effectsEachTick the skill's effects play at each tick.
+// second, while the target lives; with effectsEachTick the skill's effects play at each tick,
+// and with redraw the target's status plane is redrawn after each.
 engine::Routine DurativeHurtTicks(Skill* skill, BattleAgentController* self, BattleAgentController* enemy, int hurt,
-                                  int ticks, bool effectsEachTick = true);
+                                  int ticks, bool effectsEachTick = true, bool redraw = true);
 
 }  // namespace Quillmere

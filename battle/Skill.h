@@ -38,6 +38,9 @@ class Skill : public engine::Component {
   // A draw of 0 to 99 over 100, strictly below the chance.
   virtual bool isEffective(float chance) const;
   virtual std::string GetDisplayDescription() const { return {}; }
+  // Clears what makes the skill act once per fight (or a limited number of times), so a
+  // monster fought again, after an escape or from its pool, acts as new.
+  virtual void ClearOnceFlags() { hasTriggered = false; }
 
   void SkillLevelUp() { ++skillLevel; }
   void DestroySelf();

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/CallBack.h"
 #include "foundation/ui/ScreenController.h"
 
 namespace Quillmere {
@@ -9,6 +10,9 @@ class BagViewController : public ScreenController {
   ENGINE_COMPONENT(BagViewController)
 
  public:
+  // Until the bag is drawn it closes at once: the time scale back to 1, the screen hidden
+  // and quitCallBack called.
+  void SetUpBagView(bool setVisible, CallBack quitCallBack);
   // Unloads "bag/canvas" with its objects and destroys the canvas object 0.3 s later.
   void DestroyInstances() override;
 };

@@ -1,6 +1,9 @@
 #include "explore_ui/ExploreUIComponents.h"
 
+#include "explore_ui/ActiveSkillButton.h"
 #include "explore_ui/BillboardHUD.h"
+#include "explore_ui/ConsumablesCell.h"
+#include "explore_ui/ConsumablesDisplay.h"
 #include "explore_ui/DiaryView.h"
 #include "explore_ui/EnterExitHUD.h"
 #include "explore_ui/ItemDisplayView.h"
@@ -25,6 +28,9 @@ namespace Quillmere {
 
 void RegisterExploreUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PauseHUD>();
+  registry.Register<ActiveSkillButton>();
+  registry.Register<ConsumablesDisplay>();
+  registry.Register<ConsumablesCell>();
   registry.Register<EnterExitHUD>();
   registry.Register<BillboardHUD>();
   registry.Register<DiaryView>();

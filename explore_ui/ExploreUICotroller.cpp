@@ -432,10 +432,12 @@ void ExploreUICotroller::UpdatePlayerStatusBar() {
 }
 
 void ExploreUICotroller::UpdatePlayerGold() {
-  if (bpUICtr) bpUICtr->UpdateAgentStatusPlane();
+  if (bpUICtr) bpUICtr->RefreshGold();
 }
 
-void ExploreUICotroller::UpdateBottomBar() {}
+void ExploreUICotroller::UpdateBottomBar() {
+  if (bpUICtr) bpUICtr->SetUpConsumablesButtons();
+}
 
 void ExploreUICotroller::ShowLevelUpPlane() {
   if (bpUICtr) bpUICtr->ShowLevelUpPlane();
@@ -456,9 +458,12 @@ void ExploreUICotroller::QuitFight() {
 
 void ExploreUICotroller::UpdateActiveSkillButtons() {
   if (!battlePlane || !battlePlane->activeInHierarchy()) return;
+  if (bpUICtr) bpUICtr->SetUpActiveSkillButtons();
 }
 
-void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) { (void)skill; }
+void ExploreUICotroller::RemoveActiveSkillButton(Skill* skill) {
+  if (bpUICtr) bpUICtr->RemoveActiveSkillButton(skill);
+}
 
 void ExploreUICotroller::ShowEscapeBar(float escapeTime, CallBack escapeCallBack) {
   if (bpUICtr)

@@ -32,6 +32,8 @@ class UIManager : public engine::Component {
   engine::Routine SetUpCanvasAsync(std::string bundleName, std::string canvasName, CallBack cb, bool keepBackCanvas,
                                    bool setVisible);
   void HideCanvas(const std::string& canvasName);
+  // True from a load's request until it built its canvas or failed.
+  bool IsCanvasLoading(const std::string& canvasName) const { return loadingCanvases_.count(canvasName) != 0; }
   void RemoveCanvasCache(const std::string& canvasName);
   void RemoveMultiCanvasCache(const std::vector<std::string>& canvasNames);
 

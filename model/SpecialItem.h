@@ -1,5 +1,7 @@
 #pragma once
+#include "foundation/CallBack.h"
 #include "model/Item.h"
+#include "model/PropertyChange.h"
 #include "model/SpecialItemModel.h"
 
 namespace Quillmere {
@@ -16,6 +18,15 @@ class SpecialItem : public Item {
     InitBaseProperties(specialItemModel);
     itemType = ItemType::SpecialItem;
     this->itemCount = itemCount;
+  }
+
+  // Applies the special item, to itemForSpecialOperation for the equipment tools, calling
+  // refreshItemDetailCallBack (may be null) with the changed target. No effect yet.
+  PropertyChange UseSpecialItem(const std::shared_ptr<Item>& itemForSpecialOperation,
+                                const CallBackWithItem& refreshItemDetailCallBack) {
+    (void)itemForSpecialOperation;
+    (void)refreshItemDetailCallBack;
+    return {};
   }
 
   template <class V> void Fields(V& v) {

@@ -8,6 +8,7 @@
 
 #include "engine/assets/JsonPointer.h"
 #include "engine/assets/JsonText.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 
@@ -47,10 +48,14 @@ class FieldNames : public FieldVisitor {
                  const std::function<void(size_t, std::shared_ptr<Asset>)>&, const std::type_info&) override {
     names.insert(n);
   }
-  void Reference(const char* n, HandleBase&, const std::type_info&) override { names.insert(n); }
+  void Reference(const char* n, HandleBase&, const ReferenceKind&) override { names.insert(n); }
   void AssetField(const char* n, std::shared_ptr<Asset>&, const std::type_info&) override { names.insert(n); }
   void ReferenceList(const char* n, size_t, const std::function<void(size_t)>&,
-                     const std::function<HandleBase&(size_t)>&, const std::type_info&) override {
+                     const std::function<HandleBase&(size_t)>&, const ReferenceKind&) override {
+    names.insert(n);
+  }
+  void RecordList(const char* n, size_t, const std::function<void(size_t)>&,
+                  const std::function<void(size_t, FieldVisitor&)>&) override {
     names.insert(n);
   }
 };
@@ -191,11 +196,11 @@ class JsonFieldReader : public FieldVisitor {
     for (size_t i = 0; i < j->size(); ++i)
       if (!(*j)[i].is_null()) set(i, ResolveAsset((*j)[i], Child(Child(pointer_, n), i), type));
   }
-  void Reference(const char* n, HandleBase& h, const std::type_info& type) override {
+  void Reference(const char* n, HandleBase& h, const ReferenceKind& type) override {
     if (const json* j = Value(n, Pass::References)) ResolveReference(*j, Child(pointer_, n), h, type);
   }
   void ReferenceList(const char* n, size_t, const std::function<void(size_t)>& resize,
-                     const std::function<HandleBase&(size_t)>& at, const std::type_info& type) override {
+                     const std::function<HandleBase&(size_t)>& at, const ReferenceKind& type) override {
     const json* j = Value(n, Pass::References);
     if (!j) return;
     if (!j->is_array()) {
@@ -204,6 +209,37 @@ class JsonFieldReader : public FieldVisitor {
     }
     resize(j->size());
     for (size_t i = 0; i < j->size(); ++i) ResolveReference((*j)[i], Child(Child(pointer_, n), i), at(i), type);
+  }
+  // Each element is an object of the record's fields, read by a reader of its own in both
+  // passes; the value pass sizes the list and reports unknown fields.
+  void RecordList(const char* n, size_t size, const std::function<void(size_t)>& resize,
+                  const std::function<void(size_t, FieldVisitor&)>& visit) override {
+    auto it = object_.find(n);
+    if (it == object_.end()) return;
+    const json& j = *it;
+    if (!j.is_array()) {
+      if (pass_ == Pass::Values) Wrong(n, "an array of records");
+      return;
+    }
+    if (pass_ == Pass::Values) {
+      resize(j.size());
+      size = j.size();
+    }
+    for (size_t i = 0; i < j.size() && i < size; ++i) {
+      const std::string at = Child(Child(pointer_, n), i);
+      if (!j[i].is_object()) {
+        if (pass_ == Pass::Values) errors_.Add(at, "expected an object of fields");
+        continue;
+      }
+      if (pass_ == Pass::Values) {
+        FieldNames names;
+        visit(i, names);
+        for (auto& [key, value] : j[i].items())
+          if (!names.names.count(key)) errors_.Add(Child(at, key), "unknown field");
+      }
+      JsonFieldReader reader(j[i], at, errors_, pass_, resolver_, root_);
+      visit(i, reader);
+    }
   }
 
  private:
@@ -239,13 +275,8 @@ class JsonFieldReader : public FieldVisitor {
   }
   void Wrong(const char* n, const std::string& expected) { errors_.Add(Child(pointer_, n), "expected " + expected); }
 
-  static bool Fits(Component* c, const std::type_info& type) {
-    if (type == typeid(Component)) return true;
-    if (type == typeid(Transform)) return dynamic_cast<Transform*>(c) != nullptr;
-    return typeid(*c) == type;
-  }
 
-  void ResolveReference(const json& j, const std::string& at, HandleBase& h, const std::type_info& type) {
+  void ResolveReference(const json& j, const std::string& at, HandleBase& h, const ReferenceKind& kind) {
     if (j.is_null()) {
       h.Reset(nullptr);
       return;
@@ -264,7 +295,7 @@ class JsonFieldReader : public FieldVisitor {
       return;
     }
     if (comp == j.end()) {
-      if (type == typeid(GameObject))
+      if (kind.type == typeid(GameObject))
         h.Reset(target);
       else
         errors_.Add(at, "the field takes a component: add \"component\"");
@@ -273,7 +304,7 @@ class JsonFieldReader : public FieldVisitor {
     std::string name = comp->get<std::string>();
     for (auto& c : target->components()) {
       if (name != c->TypeName()) continue;
-      if (Fits(c.get(), type))
+      if (kind.fits(c.get()))
         h.Reset(c.get());
       else
         errors_.Add(at, "a " + name + " does not fit this field");
@@ -367,8 +398,52 @@ class TreeBuilder {
           errors_.Add(at, "expected an object node");
           continue;
         }
+        if (childNode.contains("prefab")) {
+          Include(go, childNode, at);
+          continue;
+        }
         Fill(*Scene::CreateDetached(Text(childNode, "name", at, "GameObject"), &go), childNode, at, depth + 1);
       }
+    }
+  }
+
+  // A child made from another prefab, {"prefab": {"package", "asset"}, "name", "active",
+  // "rect" | "transform"}: a copy of that prefab's tree (its own references point into the
+  // copy), renamed, activated and placed as the node says. The outer prefab may reference
+  // anything inside it by path.
+  void Include(GameObject& parent, const json& node, const std::string& pointer) {
+    static const std::set<std::string> known = {"prefab", "name", "active", "transform", "rect"};
+    for (auto& [key, value] : node.items())
+      if (!known.count(key)) errors_.Add(Child(pointer, key), "unknown key for a nested prefab");
+    const json& ref = node["prefab"];
+    auto package = ref.is_object() ? ref.find("package") : ref.end();
+    auto asset = ref.is_object() ? ref.find("asset") : ref.end();
+    if (!ref.is_object() || ref.size() != 2 || package == ref.end() || !package->is_string() || asset == ref.end() ||
+        !asset->is_string()) {
+      errors_.Add(Child(pointer, "prefab"), "expected an asset {\"package\", \"asset\"}");
+      return;
+    }
+    std::string p = package->get<std::string>(), a = asset->get<std::string>();
+    auto prefab = std::dynamic_pointer_cast<Prefab>(resolver_ ? resolver_(p, a, typeid(Prefab)) : nullptr);
+    GameObject* copy = prefab ? Scene::CopyDetached(prefab->root(), &parent) : nullptr;
+    if (!copy) {
+      errors_.Add(Child(pointer, "prefab"), "no prefab \"" + a + "\" in package \"" + p + "\"");
+      return;
+    }
+    if (node.contains("name")) copy->SetName(Text(node, "name", pointer, copy->name()));
+    if (auto it = node.find("active"); it != node.end()) {
+      if (it->is_boolean())
+        copy->SetActive(it->get<bool>());
+      else
+        errors_.Add(Child(pointer, "active"), "expected a boolean");
+    }
+    const char* placement = node.contains("rect") ? "rect" : node.contains("transform") ? "transform" : nullptr;
+    if (placement) {
+      bool isRect = copy->transform()->TypeName() == std::string("RectTransform");
+      if (isRect != (placement == std::string("rect")))
+        errors_.Add(Child(pointer, placement), isRect ? "the prefab has a rect" : "the prefab has a plain transform");
+      else
+        ReadFields(*copy->transform(), node[placement], Child(pointer, placement), {});
     }
   }
 

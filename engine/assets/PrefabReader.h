@@ -39,8 +39,9 @@ struct PrefabReadResult {
 // empty reference or asset. A scene reference is {"path": "Child/Sub", "component":
 // "Image"}: a path below the root ("" or "." is the root), resolved once the whole tree
 // is built; without "component" it names the object. The component must be of the
-// field's exact type (a Component or Transform field takes any of its kind). A list of
-// references is an array of those. An asset is {"package": "ui/common", "asset": "btn_ok"},
+// field's type or a kind of it (a Component field takes any component). A list of
+// references is an array of those; a list of records an array of objects, each with the
+// record's fields. An asset is {"package": "ui/common", "asset": "btn_ok"},
 // found through the resolver. Anything unknown or of the wrong JSON type is an error.
 class PrefabReader {
  public:

@@ -58,10 +58,14 @@ namespace {
 class RemapVisitor : public FieldVisitor {
  public:
   explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
-  void Reference(const char*, HandleBase& h, const std::type_info&) override { Remap(h); }
+  void Reference(const char*, HandleBase& h, const ReferenceKind&) override { Remap(h); }
   void ReferenceList(const char*, size_t size, const std::function<void(size_t)>&,
-                     const std::function<HandleBase&(size_t)>& at, const std::type_info&) override {
+                     const std::function<HandleBase&(size_t)>& at, const ReferenceKind&) override {
     for (size_t i = 0; i < size; ++i) Remap(at(i));
+  }
+  void RecordList(const char*, size_t size, const std::function<void(size_t)>&,
+                  const std::function<void(size_t, FieldVisitor&)>& visit) override {
+    for (size_t i = 0; i < size; ++i) visit(i, *this);
   }
 
  private:
@@ -98,15 +102,29 @@ GameObject* Scene::CopyTree(const GameObject* model, std::vector<std::pair<const
   return raw;
 }
 
-GameObject* Scene::Instantiate(const GameObject* model, GameObject* parent) {
-  if (!model || !model->IsAlive()) return nullptr;
-  std::vector<std::pair<const Object*, Object*>> pairs;
-  std::unique_ptr<GameObject> copy(CopyTree(model, pairs));
+void Scene::RemapCopies(const std::vector<std::pair<const Object*, Object*>>& pairs) {
   std::unordered_map<const Object*, Object*> map(pairs.begin(), pairs.end());
   RemapVisitor remap(map);
   for (auto& [from, to] : pairs)
     if (auto* c = dynamic_cast<Component*>(to)) c->Reflect(remap);
+}
+
+GameObject* Scene::Instantiate(const GameObject* model, GameObject* parent) {
+  if (!model || !model->IsAlive()) return nullptr;
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::unique_ptr<GameObject> copy(CopyTree(model, pairs));
+  RemapCopies(pairs);
   return Adopt(std::move(copy), parent);
+}
+
+GameObject* Scene::CopyDetached(const GameObject* model, GameObject* parent) {
+  if (!model || !model->IsAlive() || !parent || parent->scene_) return nullptr;
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  GameObject* copy = CopyTree(model, pairs);
+  RemapCopies(pairs);
+  copy->parent_ = parent;
+  parent->children_.emplace_back(copy);
+  return copy;
 }
 
 void Scene::Destroy(Object* target, float delay) {

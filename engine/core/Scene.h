@@ -26,6 +26,10 @@ class Scene {
   // Makes a detached object as the last child of a detached parent (building a template
   // tree); null when parent is null or in a scene.
   static GameObject* CreateDetached(const std::string& name, GameObject* parent);
+  // Deep-copies model as the last child of a detached parent, references inside the copy
+  // pointing into it (a prefab nested in the one being read); null when model is null or
+  // parent is null or in a scene.
+  static GameObject* CopyDetached(const GameObject* model, GameObject* parent);
   // Places a detached object into the scene, under parent when given, and activates it.
   GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent = nullptr);
 
@@ -109,7 +113,8 @@ class Scene {
   void CallDestroyCallbacks(GameObject* go);
   void Compact();
   GameObject* FindByName(const GameObject* go, const std::string& name) const;
-  GameObject* CopyTree(const GameObject* model, std::vector<std::pair<const Object*, Object*>>& map);
+  static GameObject* CopyTree(const GameObject* model, std::vector<std::pair<const Object*, Object*>>& map);
+  static void RemapCopies(const std::vector<std::pair<const Object*, Object*>>& pairs);
 
   struct PendingDestroy {
     HandleBase target;

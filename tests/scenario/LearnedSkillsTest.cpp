@@ -67,8 +67,26 @@ TEST_F(LearnedSkillsTest, SkillsOfTheShippedCatalogueSurviveASaveAndARestart) {
   EXPECT_EQ(SavedPlayer()->allLearnedSkillsRecord, (std::vector<SkillModel>{{kAttackSkill, 1}, {kTrueHurtSkill, 1}}));
 }
 
-// A fight on a floor of the shipped data set with a triggered skill of the catalogue.
-class SkillFightTest : public FloorTest {};
+// Fights on a floor of the shipped data set with passive skills of the catalogue.
+class SkillFightTest : public FloorTest {
+ protected:
+  static void Set(Agent& agent, int health, int attack) {
+    agent.originalMaxHealth = health;
+    agent.originalAttack = attack;
+    agent.originalMagicAttack = 0;
+    agent.originalDodge = 0;
+    agent.ResetBattleAgentProperties(true);
+  }
+  MapMonster* AMonster() {
+    for (const auto& m : Gen()->allMonstersInMap)
+      if (m && m->gameObject()->activeInHierarchy()) return m.Get();
+    return nullptr;
+  }
+  bool StepUntil(const std::function<bool()>& done, double seconds = 20) {
+    for (double t = 0; t < seconds && !done(); t += 1.0 / 30) Step();
+    return done();
+  }
+};
 
 TEST_F(SkillFightTest, ALearnedTriggeredSkillLandsOncePerPlainAttack) {
   ExploreManager* em = Enter(0, 3);
@@ -77,30 +95,56 @@ TEST_F(SkillFightTest, ALearnedTriggeredSkillLandsOncePerPlainAttack) {
   Player& player = *Player::mainPlayer();
   player.LearnSkill(kTrueHurtSkill);
   // Neither side deals damage but through the skill: each landed attack takes exactly 4.
-  auto set = [](Agent& agent, int health) {
-    agent.originalMaxHealth = health;
-    agent.originalAttack = agent.originalMagicAttack = 0;
-    agent.originalDodge = 0;
-    agent.ResetBattleAgentProperties(true);
-  };
-  set(player, 100);
-  MapMonster* target = Gen()->allMonstersInMap.empty() ? nullptr : Gen()->allMonstersInMap[0].Get();
+  Set(player, 100, 0);
+  MapMonster* target = AMonster();
   ASSERT_NE(target, nullptr);
   Monster& monster = *target->GetComponent<Monster>();
-  set(monster, 12);
+  Set(monster, 12, 0);
+  // The monster fights with its plain attack only: its own skills would deal damage.
+  target->baCtr()->activeSkills.clear();
+  monster.attachedTriggeredSkills.clear();
   em->EnterFight(target->transform());
   em->PlayerAndMonsterStartFight();
   BattlePlayerController* bp = em->battlePlayerCtr.Get();
-  auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int frame = 0; frame < 30 * 20 && !done(); ++frame) Step();
-    return done();
-  };
-  ASSERT_TRUE(stepUntil([&] { return monster.health() < 12; }));
+  ASSERT_TRUE(StepUntil([&] { return monster.health() < 12; }));
   EXPECT_EQ(monster.health(), 8);
-  ASSERT_TRUE(stepUntil([&] { return !bp->isInFight; }));
+  ASSERT_TRUE(StepUntil([&] { return !bp->isInFight; }));
   EXPECT_TRUE(target->baCtr()->isDead);
   EXPECT_EQ(player.health(), 100);
   EXPECT_TRUE(bp->hitTriggerExcutors.empty()) << "the lists are emptied at the fight's end";
+}
+
+TEST_F(SkillFightTest, EachPassiveSkillLearnedInTurnFightsAFloorMonsterToAWin) {
+  ExploreManager* em = Enter(0, 3);
+  ASSERT_TRUE(em && em->exploreSceneReady);
+  Step();
+  Player& player = *Player::mainPlayer();
+  engine::Log::ClearCaptured();
+  for (int skillId = 16; skillId <= 44; ++skillId) {
+    SCOPED_TRACE(skillId);
+    if (!AMonster()) em = Enter(0, 3), Step();
+    MapMonster* target = AMonster();
+    ASSERT_NE(target, nullptr);
+    player.LearnSkill(skillId);
+    ASSERT_TRUE(player.CheckSkillHasLearned(skillId));
+    Skill* skill = player.allLearnedSkills.back().Get();
+    player.skillNumLeft = 10;
+    while (skill->skillLevel < 5) player.UpgradeSkill(skill);
+    EXPECT_EQ(player.attachedPermanentPassiveSkills.size() + player.attachedTriggeredSkills.size(), 1u);
+    player.experience = 0;
+    Set(player, 1000, 40);
+    Set(*target->GetComponent<Monster>(), 200, 5);
+    em->EnterFight(target->transform());
+    em->PlayerAndMonsterStartFight();
+    BattlePlayerController* bp = em->battlePlayerCtr.Get();
+    ASSERT_TRUE(StepUntil([&] { return !bp->isInFight; }));
+    EXPECT_TRUE(target->baCtr()->isDead);
+    EXPECT_GT(player.health(), 0);
+    player.ForgetSkill(skill);
+    StepSeconds(1);
+  }
+  EXPECT_TRUE(player.allLearnedSkills.empty());
+  EXPECT_TRUE(ErrorsLogged().empty()) << ErrorsLogged().front();
 }
 
 }  // namespace

@@ -50,11 +50,36 @@ class Gadget : public Component {
   }
 };
 
+// A part and a kind of it, held by a rack in weighted slots: references to a kind of the
+// field's type, inside a list of records.
+class Part : public Component {
+  ENGINE_COMPONENT(Part)
+};
+class Wheel : public Part {
+  ENGINE_COMPONENT(Wheel)
+};
+struct Slot {
+  Handle<Part> part;
+  int weight = 0;
+  void Reflect(FieldVisitor& f) {
+    f("part", part);
+    f("weight", weight);
+  }
+};
+class Rack : public Component {
+  ENGINE_COMPONENT(Rack)
+ public:
+  std::vector<Slot> slots;
+  void Reflect(FieldVisitor& f) override { f("slots", slots); }
+};
+
 class PrefabTest : public testing_support::AssetTest {
  protected:
   void SetUp() override {
     AssetTest::SetUp();
     engine().resources().components().Register<Gadget>();
+    engine().resources().components().Register<Wheel>();
+    engine().resources().components().Register<Rack>();
   }
   PrefabReadResult Read(const std::string& text) {
     return PrefabReader(engine().resources().components()).Parse(text, "ui/panel.json");
@@ -125,6 +150,37 @@ TEST_F(PrefabTest, PackagePrefabSetsFieldsAndRemapsInternalReferencesOnEachCopy)
   }
 }
 
+TEST_F(PrefabTest, ARecordListHoldsReferencesToKindsOfTheirTypeAndEachCopyGetsItsOwn) {
+  auto read = Read(R"({"name": "Cart", "components": [{"type": "Rack", "slots": [
+      {"part": {"path": "Front", "component": "Wheel"}, "weight": 3}, {"part": null, "weight": 1}]}],
+    "children": [{"name": "Front", "components": [{"type": "Wheel"}]}]})");
+  ASSERT_NE(read.root, nullptr) << read.errors.front();
+  GameObject* model = scene().Adopt(std::move(read.root));
+  for (GameObject* cart : {model, Instantiate(model)}) {
+    auto* rack = cart->GetComponent<Rack>();
+    ASSERT_EQ(rack->slots.size(), 2u);
+    EXPECT_EQ(rack->slots[0].part.Get(), cart->FindChild("Front")->GetComponent<Wheel>());
+    EXPECT_EQ(rack->slots[0].weight, 3);
+    EXPECT_FALSE(rack->slots[1].part);
+    EXPECT_EQ(rack->slots[1].weight, 1);
+  }
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"({"components": [{"type": "Rack", "slots": [{"wieght": 1}]}]})", "/components/0/slots/0/wieght: unknown field"},
+           {R"({"components": [{"type": "Rack", "slots": {"weight": 1}}]})", "/components/0/slots: expected an array of records"},
+           {R"({"components": [{"type": "Rack", "slots": [3]}]})", "/components/0/slots/0: expected an object of fields"},
+           {R"({"components": [{"type": "Rack", "slots": [{"part": {"path": ".", "component": "Rack"}}]}]})",
+            "/components/0/slots/0/part: a Rack does not fit this field"}}) {
+    SCOPED_TRACE(c.text);
+    auto result = Read(c.text);
+    ASSERT_FALSE(result.errors.empty());
+    EXPECT_NE(result.errors.front().find(c.error), std::string::npos) << result.errors.front();
+  }
+}
+
 TEST_F(PrefabTest, ErrorsNameTheFileAndPointer) {
   struct Case {
     std::string text;
@@ -182,6 +238,68 @@ TEST_F(PrefabTest, APackagePrefabWithErrorsIsLoggedAndYieldsNull) {
   EXPECT_EQ(bundle->LoadAsset<Prefab>("Bad"), nullptr);
   EXPECT_TRUE(Log::CapturedContains("AssetBundle/ui/bad/Bad.json: /components/0/type: unknown component type Hologram"));
   EXPECT_EQ(bundle->LoadAsset<Prefab>("Self"), nullptr) << "a prefab naming itself does not recurse";
+}
+
+TEST_F(PrefabTest, ANestedPrefabIsCopiedInPlaceAndItsInsideIsReachableByPath) {
+  Write("AssetBundle/ui/hud/package.json", R"({"assets": [
+    {"name": "Hud", "kind": "prefab", "file": "Hud.json"},
+    {"name": "Bar", "kind": "prefab", "file": "Bar.json"},
+    {"name": "Loop", "kind": "prefab", "file": "Loop.json"}]})");
+  Write("AssetBundle/ui/hud/Bar.json", R"({"name": "Bar", "rect": {"sizeDelta": [10, 20]},
+    "components": [{"type": "Gadget", "count": 4, "target": {"path": "Fill"}}], "children": [{"name": "Fill"}]})");
+  Write("AssetBundle/ui/hud/Hud.json", R"({"name": "Hud", "rect": {},
+    "components": [{"type": "Gadget", "target": {"path": "Top/Health/Fill"}, "list": [{"path": "Top/Mana"}]}],
+    "children": [{"name": "Top", "rect": {}, "children": [
+      {"prefab": {"package": "ui/hud", "asset": "Bar"}, "name": "Health", "rect": {"anchoredPosition": [5, 6]}},
+      {"prefab": {"package": "ui/hud", "asset": "Bar"}, "name": "Mana", "active": false}]}]})");
+  Write("AssetBundle/ui/hud/Loop.json", R"({"children": [{"prefab": {"package": "ui/hud", "asset": "Loop"}}]})");
+  auto bundle = AssetBundle::LoadFromFile(Package("ui/hud"));
+  ASSERT_NE(bundle, nullptr);
+  auto prefab = bundle->LoadAsset<Prefab>("Hud");
+  ASSERT_NE(prefab, nullptr);
+  GameObject* copy = Instantiate(prefab->root());
+  GameObject* health = copy->FindChild("Top/Health");
+  GameObject* mana = copy->FindChild("Top/Mana");
+  ASSERT_TRUE(health && mana);
+  auto* rect = dynamic_cast<RectTransform*>(health->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->sizeDelta(), (Vector2{10, 20})) << "the nested prefab's own placement stays";
+  EXPECT_EQ(rect->anchoredPosition(), (Vector2{5, 6}));
+  EXPECT_FALSE(mana->activeSelf());
+  auto* outer = copy->GetComponent<Gadget>();
+  EXPECT_EQ(outer->target.Get(), copy->FindChild("Top/Health/Fill"));
+  EXPECT_EQ(outer->list[0].Get(), mana);
+  for (GameObject* bar : {health, mana}) {
+    auto* inner = bar->GetComponent<Gadget>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->count, 4);
+    EXPECT_EQ(inner->target.Get(), bar->FindChild("Fill")) << "each copy's references point into itself";
+  }
+  EXPECT_EQ(bundle->LoadAsset<Prefab>("Loop"), nullptr) << "a prefab nesting itself does not recurse";
+
+  struct Case {
+    std::string text, error;
+  };
+  const std::vector<Case> cases = {
+      {R"({"children": [{"prefab": {"package": "ui/hud", "asset": "Nope"}}]})",
+       "ui/panel.json: /children/0/prefab: no prefab \"Nope\" in package \"ui/hud\""},
+      {R"({"children": [{"prefab": "Bar"}]})", "ui/panel.json: /children/0/prefab: expected an asset"},
+      {R"({"children": [{"prefab": {"package": "ui/hud", "asset": "Bar"}, "children": []}]})",
+       "ui/panel.json: /children/0/children: unknown key for a nested prefab"},
+      {R"({"children": [{"prefab": {"package": "ui/hud", "asset": "Bar"}, "transform": {}}]})",
+       "ui/panel.json: /children/0/transform: the prefab has a rect"},
+  };
+  auto resolver = [bundle](const std::string& package, const std::string& asset, const std::type_info&) {
+    return package == "ui/hud" ? bundle->Find(asset, AssetBundle::FitsType<Prefab>()) : nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto result = PrefabReader(engine().resources().components(), resolver).Parse(c.text, "ui/panel.json");
+    EXPECT_EQ(result.root, nullptr);
+    bool found = false;
+    for (auto& e : result.errors) found = found || e.find(c.error) != std::string::npos;
+    EXPECT_TRUE(found) << (result.errors.empty() ? "no error" : result.errors.front());
+  }
 }
 
 TEST_F(PrefabTest, ANestingTooDeepIsAnErrorNotAStackOverflow) {

@@ -1,0 +1,306 @@
+#include <memory>
+#include <string>
+
+#include "battle/ActiveSkill.h"
+#include "battle/BattleMonsterController.h"
+#include "battle/BattleMonsterUIController.h"
+#include "battle/BattlePlayerController.h"
+#include "battle/BattlePlayerUIController.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "explore/MapMonster.h"
+#include "explore_ui/ActiveSkillButton.h"
+#include "explore_ui/ConsumablesCell.h"
+#include "explore_ui/ConsumablesDisplay.h"
+#include "explore_ui/ExploreUICotroller.h"
+#include "foundation/SaveDataHintView.h"
+#include "model/Item.h"
+#include "model/Monster.h"
+#include "tests/explore/FloorFixture.h"
+#include "tests/harness/Touch.h"
+
+using namespace Quillmere;
+
+namespace testing_support {
+namespace {
+
+constexpr int kFixHurtId = 113;
+constexpr int kPropertyChangeId = 114;
+constexpr int kActiveDurativeHurtId = 115;
+
+// The fight displays on the real exploration canvas of a floor of the shipped data set
+// (level file 3 on floor 0): the two status planes, the skill buttons, the escape bar, the
+// level-up choice and the quick-use strip.
+class FightPlanesTest : public FloorTest {
+ protected:
+  void SetUp() override {
+    FloorTest::SetUp();
+    em = Enter(0, 3);
+    ASSERT_TRUE(em && em->exploreSceneReady && em->expUICtr);
+    hud = em->expUICtr.Get();
+    plane = hud->bpUICtr.Get();
+    bp = em->battlePlayerCtr.Get();
+    ASSERT_TRUE(plane && hud->bmUICtr && bp);
+    // The entry's save hint covers the screen for a moment.
+    ASSERT_TRUE(StepUntil([&] { return !hud->saveDataHintView || !hud->saveDataHintView->gameObject()->activeInHierarchy(); }, 3));
+  }
+  Player& player() { return *Player::mainPlayer(); }
+  static void Set(Agent& agent, int health, int attack, int mana = 0) {
+    agent.originalMaxHealth = health;
+    agent.originalAttack = attack;
+    agent.originalMaxMana = mana;
+    agent.originalArmor = agent.originalMagicResist = 0;
+    agent.originalDodge = 0;
+    agent.ResetBattleAgentProperties(true);
+    agent.SetMana(mana);
+  }
+  // Learns the data-driven templates, each costing 10 mana with a 4 s cool-down.
+  void Learn(std::initializer_list<int> ids) {
+    for (int id : ids) player().LearnSkill(id);
+    for (auto& s : player().attachedActiveSkills) s->manaConsume = 10, s->skillCoolenTime = 4;
+  }
+  // A fight with a monster of the floor that neither wins nor dies soon.
+  MapMonster* StartLongFight() {
+    MapMonster* monster = Gen()->allMonstersInMap.empty() ? nullptr : Gen()->allMonstersInMap[0].Get();
+    if (!monster) return nullptr;
+    Set(player(), 5000, 1, 50);
+    Set(*monster->GetComponent<Monster>(), 100000, 1);
+    bp->TowardsRight();
+    em->EnterFight(monster->transform());
+    em->PlayerAndMonsterStartFight();
+    Step();  // the panel lays its buttons out
+    return monster;
+  }
+  engine::Transform* container() { return plane->activeSkillButtonContainer.Get(); }
+  ActiveSkillButton* ButtonAt(int i) {
+    return i < container()->childCount() ? container()->GetChild(i)->GetComponent<ActiveSkillButton>() : nullptr;
+  }
+  ActiveSkill* SkillAt(int i) { return player().attachedActiveSkills[i].Get(); }
+  static void TapRect(engine::Component* c) { Tap(c->GetComponent<engine::RectTransform>()->worldRect().center()); }
+  // Taps the object at that path under the exploration canvas.
+  bool TapHud(const std::string& path) {
+    engine::Transform* t = hud->transform()->Find(path);
+    if (!t || !t->gameObject()->activeInHierarchy()) {
+      ADD_FAILURE() << "no active object " << path;
+      return false;
+    }
+    TapRect(t);
+    return true;
+  }
+  static bool Glows(ActiveSkillButton* b) { return b->validTint && b->validTint->gameObject()->activeSelf(); }
+
+  ExploreManager* em = nullptr;
+  ExploreUICotroller* hud = nullptr;
+  BattlePlayerUIController* plane = nullptr;
+  BattlePlayerController* bp = nullptr;
+};
+
+TEST_F(FightPlanesTest, BothPlanesShowTheFightersAndEveryHitRedrawsThem) {
+  ASSERT_TRUE(StartLongFight());
+  BattleMonsterUIController* monsterPlane = hud->bmUICtr.Get();
+  Monster* monster = monsterPlane->monster.Get();
+  ASSERT_TRUE(monster && hud->battlePlane->activeInHierarchy());
+  EXPECT_EQ(monsterPlane->monsterNameText->text(), monster->agentName);
+  EXPECT_EQ(monsterPlane->healthBar->maxValue(), 100000);
+  EXPECT_EQ(monsterPlane->attackText->text(), "1");
+  ASSERT_TRUE(StepUntil([&] { return monster->health() < 100000 && player().health() < 5000; }, 5));
+  StepSeconds(0.2);
+  EXPECT_EQ(monsterPlane->healthBar->value(), monster->health());
+  EXPECT_EQ(plane->healthBar->maxValue(), 5000);
+  EXPECT_EQ(plane->healthBar->value(), player().health());
+  EXPECT_EQ(plane->manaBar->maxValue(), 50);
+  for (BattleAgentUIController* p : {static_cast<BattleAgentUIController*>(plane), static_cast<BattleAgentUIController*>(monsterPlane)}) {
+    int shown = 0;
+    engine::Transform* layer = p->exploreTextContainer.Get();
+    for (int i = 0; i < layer->childCount(); ++i) shown += layer->GetChild(i)->gameObject()->activeSelf() && layer->GetChild(i)->GetComponent<engine::Text>();
+    EXPECT_GT(shown, 0) << "each side's hurt floats on its own layer";
+  }
+}
+
+TEST_F(FightPlanesTest, TwoLearnedSkillsGetButtonsAndACastSpendsManaAndCoolsDownAcrossRebuilds) {
+  Learn({kFixHurtId, kActiveDurativeHurtId});
+  ASSERT_EQ(player().attachedActiveSkills.size(), 2u);
+  ASSERT_TRUE(StartLongFight());
+  ASSERT_EQ(container()->childCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ActiveSkillButton* b = ButtonAt(i);
+    EXPECT_EQ(b->skill.Get(), SkillAt(i));
+    EXPECT_EQ(b->skillName->text(), SkillAt(i)->skillName);
+    EXPECT_EQ(b->manaConsume->text(), "10");
+    EXPECT_TRUE(b->button->interactable() && Glows(b));
+  }
+
+  TapRect(ButtonAt(0));
+  const double pressedAt = engine::Time::time();
+  EXPECT_EQ(player().mana(), 40);
+  EXPECT_EQ(SkillAt(0)->skillStatus, ActiveSkillStatus::Cooling);
+  EXPECT_FALSE(ButtonAt(0)->button->interactable());
+  EXPECT_EQ(SkillAt(1)->skillStatus, ActiveSkillStatus::Waiting) << "the other button waits for the attack";
+  EXPECT_EQ(ButtonAt(1)->maskFill(), 1);
+  EXPECT_FALSE(ButtonAt(1)->button->interactable() || Glows(ButtonAt(1)));
+  ASSERT_TRUE(StepUntil([&] { return SkillAt(1)->skillStatus == ActiveSkillStatus::None; }, 3));
+  EXPECT_TRUE(ButtonAt(1)->button->interactable() && Glows(ButtonAt(1)));
+
+  // Halfway through its 4 s the cooling skill survives two rebuilds with its share left.
+  StepSeconds(2 - (engine::Time::time() - pressedAt));
+  EXPECT_NEAR(ButtonAt(0)->maskFill(), 0.5f, 0.03f);
+  hud->UpdateActiveSkillButtons();
+  hud->UpdateActiveSkillButtons();
+  ASSERT_EQ(container()->childCount(), 2);
+  EXPECT_NEAR(SkillAt(0)->coolenPercentage, 50, 2);
+  EXPECT_NEAR(ButtonAt(0)->maskFill(), SkillAt(0)->coolenPercentage / 100.f, 1e-5f);
+  StepSeconds(1.5);
+  EXPECT_EQ(SkillAt(0)->skillStatus, ActiveSkillStatus::Cooling);
+  ASSERT_TRUE(StepUntil([&] { return SkillAt(0)->skillStatus == ActiveSkillStatus::None; }, 1));
+  EXPECT_NEAR(engine::Time::time() - pressedAt, 4, 0.15);
+  EXPECT_TRUE(ButtonAt(0)->button->interactable() && Glows(ButtonAt(0)));
+
+  // Mana short after casts: red cost, no taps, no glow.
+  player().SetMana(5);
+  plane->UpdateActiveSkillButtonsWhenAttackAnimFinish();
+  EXPECT_FALSE(ButtonAt(0)->button->interactable() || Glows(ButtonAt(0)));
+  EXPECT_GT(ButtonAt(0)->manaConsume->color().r, 0.8f);
+  EXPECT_LT(ButtonAt(0)->manaConsume->color().g, 0.3f);
+}
+
+TEST_F(FightPlanesTest, ForgettingASkillFindsItsButtonBySkillAndFacingUpLeavesNoButtons) {
+  Learn({kFixHurtId, kPropertyChangeId, kActiveDurativeHurtId});
+  ASSERT_EQ(player().attachedActiveSkills.size(), 3u);
+  ASSERT_TRUE(StartLongFight());
+  ASSERT_EQ(container()->childCount(), 3);
+  ActiveSkill* cooling = SkillAt(2);
+  TapRect(ButtonAt(2));
+  StepSeconds(1);
+
+  // The middle one of three: two buttons stay, bound to 0 and 1, the cooling one still cooling.
+  ActiveSkill* middle = SkillAt(1);
+  player().ForgetSkill(middle);
+  hud->RemoveActiveSkillButton(middle);
+  ASSERT_EQ(container()->childCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(ButtonAt(i)->indexInPanel, i);
+    EXPECT_EQ(ButtonAt(i)->skill.Get(), SkillAt(i));
+  }
+  ASSERT_EQ(SkillAt(1), cooling);
+  EXPECT_NEAR(ButtonAt(1)->maskFill(), 0.75f, 0.05f);
+  EXPECT_EQ(cooling->skillStatus, ActiveSkillStatus::Cooling);
+
+  // Facing up: no button at all; the share left stays in the skill for the next rebuild.
+  const int left = static_cast<int>(ButtonAt(1)->maskFill() * 100);
+  bp->TowardsUp();
+  hud->UpdateActiveSkillButtons();
+  EXPECT_EQ(container()->childCount(), 0);
+  EXPECT_EQ(cooling->coolenPercentage, left);
+  ActiveSkill* first = SkillAt(0);
+  player().ForgetSkill(first);
+  hud->RemoveActiveSkillButton(first);
+  EXPECT_EQ(container()->childCount(), 0);
+  bp->TowardsRight();
+  hud->UpdateActiveSkillButtons();
+  ASSERT_EQ(container()->childCount(), 1);
+  EXPECT_NEAR(ButtonAt(0)->maskFill(), left / 100.f, 0.02f);
+}
+
+TEST_F(FightPlanesTest, TheEscapeBarFillsOverItsTimeAndAStopHidesItWithoutTheCallBack) {
+  ASSERT_TRUE(StartLongFight());
+  engine::GameObject* bar = plane->escapeBar.Get();
+  ASSERT_TRUE(bar && plane->escapeBarFill);
+  EXPECT_FALSE(bar->activeSelf());
+  int escaped = 0;
+  plane->EscapeDisplay(1, [&] { ++escaped; });
+  EXPECT_TRUE(bar->activeInHierarchy());
+  StepSeconds(0.5);
+  EXPECT_NEAR(plane->escapeBarFill->fillAmount(), 0.5f, 0.05f);
+  StepSeconds(0.6);
+  EXPECT_EQ(escaped, 1);
+  EXPECT_EQ(plane->escapeBarFill->fillAmount(), 1);
+
+  plane->EscapeDisplay(1, [&] { ++escaped; });
+  StepSeconds(0.5);
+  plane->StopEscapeDisplay();
+  EXPECT_FALSE(bar->activeSelf());
+  StepSeconds(1);
+  EXPECT_EQ(escaped, 1);
+}
+
+TEST_F(FightPlanesTest, ALevelUpAfterAWinWaitsForAPropertyChoiceThatRaisesIt) {
+  MapMonster* monster = Gen()->allMonstersInMap[0].Get();
+  Set(player(), 500, 40);
+  Set(*monster->GetComponent<Monster>(), 10, 0);
+  player().experience = player().upgradeExprience();
+  const int level = player().agentLevel;
+  bp->TowardsRight();
+  em->EnterFight(monster->transform());
+  em->PlayerAndMonsterStartFight();
+  ASSERT_TRUE(StepUntil([&] { return plane->levelUpPlane->activeSelf(); }, 10));
+  EXPECT_EQ(player().agentLevel, level + 1);
+  EXPECT_TRUE(hud->exploreMask->activeSelf()) << "the map takes no taps meanwhile";
+  EXPECT_EQ(plane->playerLevelText->text(), std::to_string(level + 1));
+  const int attack = player().attack(), originalAttack = player().originalAttack;
+
+  ASSERT_TRUE(TapHud("LevelUpPlane/Panel/PromoteButton1"));
+  EXPECT_EQ(player().attack(), attack + 2);
+  EXPECT_EQ(player().originalAttack, originalAttack + 2);
+  EXPECT_FALSE(plane->levelUpPlane->activeSelf());
+  EXPECT_FALSE(hud->exploreMask->activeSelf());
+
+  // +20 maximum health keeps the share of health, in floats, truncated; other choices raise one property.
+  struct Case {
+    int type, health, maxHealth, wantHealth, wantMax;
+  };
+  for (const Case& c : {Case{0, 50, 100, 60, 120}, Case{0, 33, 99, 39, 119}, Case{0, 0, 0, 0, 20}}) {
+    SCOPED_TRACE(c.maxHealth);
+    player().SetMaxHealth(c.maxHealth);
+    player().SetHealth(c.health);
+    plane->SelectPropertyPromote(c.type);
+    EXPECT_EQ(player().maxHealth(), c.wantMax);
+    EXPECT_EQ(player().health(), c.wantHealth);
+  }
+  const int armor = player().armor(), resist = player().magicResist(), magic = player().magicAttack();
+  plane->SelectPropertyPromote(2), plane->SelectPropertyPromote(3), plane->SelectPropertyPromote(4);
+  plane->SelectPropertyPromote(7);
+  EXPECT_EQ(player().magicAttack(), magic + 2);
+  EXPECT_EQ(player().armor(), armor + 2);
+  EXPECT_EQ(player().magicResist(), resist + 2);
+}
+
+TEST_F(FightPlanesTest, TheStripShowsFiveItemsAPageLeavesOutBagOnlyOnesAndUsesOneATap) {
+  player().allConsumablesInBag.clear(), player().allSpecialItemsInBag.clear(), player().allItemsInBag.clear();
+  for (int id : {300, 303, 301, 302}) player().AddItem(Item::NewItemWith(id, 1), -1);  // 303 is bag-only
+  for (int id : {602, 600, 609, 610, 611}) player().AddItem(Item::NewItemWith(id, 2), -1);  // 600 is bag-only
+  ConsumablesDisplay* strip = plane->consDisplay.Get();
+  ASSERT_TRUE(strip && strip->consCells.size() == 5u);
+  hud->UpdateBottomBar();
+  auto shown = [&] {
+    std::vector<int> ids;
+    for (auto& cell : strip->consCells) ids.push_back(cell->item ? cell->item->itemId : -1);
+    return ids;
+  };
+  EXPECT_EQ(shown(), (std::vector<int>{300, 301, 302, 602, 609}));
+  EXPECT_EQ(strip->consCells[3]->itemCount->text(), "2");
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/PageButton"));
+  EXPECT_EQ(shown(), (std::vector<int>{610, 611, -1, -1, -1}));
+  EXPECT_FALSE(strip->consCells[2]->consumablesButton->interactable());
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/PageButton"));
+
+  // The last unit of a consumable leaves the strip at the refill.
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/Cell1"));
+  EXPECT_EQ(shown(), (std::vector<int>{300, 302, 602, 609, 610}));
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/Cell2"));
+  EXPECT_EQ(strip->consCells[2]->itemCount->text(), "1");
+}
+
+TEST_F(FightPlanesTest, TheBagButtonRespectsTheModalGuardAndGivesTimeBackWhenTheBagCannotOpen) {
+  hud->rejectNewUI = true;
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/BagButton"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  hud->rejectNewUI = false;
+  ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/BagButton"));
+  EXPECT_TRUE(hud->rejectNewUI || engine::Time::timeScale() == 1);
+  // The data set ships no bag screen yet: its load fails and the floor goes on.
+  ASSERT_TRUE(StepUntil([&] { return engine::Time::timeScale() == 1 && !hud->rejectNewUI; }, 2));
+}
+
+}  // namespace
+}  // namespace testing_support
