@@ -84,7 +84,8 @@ void ActiveSkillButton::SetUpActiveSkillButton(ActiveSkill* activeSkill, int ind
           icon = sprite;
           break;
         }
-    skillIcon->SetSprite(icon);
+    skillIcon->SetEnabled(icon != nullptr);
+    skillIcon->SetSprite(std::move(icon));
   }
   if (skillName) skillName->SetText(activeSkill->skillName);
   if (manaConsume) manaConsume->SetText(std::to_string(activeSkill->manaConsume));
@@ -205,7 +206,10 @@ void ActiveSkillButton::Reset() {
     if (validTint->armatureData) validTint->Stop();
     validTint->gameObject()->SetActive(false);
   }
-  if (skillIcon) skillIcon->SetSprite(nullptr);
+  if (skillIcon) {
+    skillIcon->SetSprite(nullptr);
+    skillIcon->SetEnabled(false);
+  }
   SetMask(0, false);
 }
 

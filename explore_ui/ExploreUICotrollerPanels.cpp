@@ -65,9 +65,11 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
   keyDoorOperatorView->SetUpKeyDoorOperatorView(
       keys, keyDoorWord,
       [self, success = std::move(unlockSuccessCallBack)](const VyrWord& word) {
-        if (self) self->UpdateWordRecords({word});
+        // A master key or a lock pick opens without a word: nothing to record or show.
+        const bool spelled = !word.spell.empty();
+        if (self && spelled) self->UpdateWordRecords({word});
         if (success) success();
-        if (self) self->SetUpWordDetailHUD(true, nullptr);
+        if (self && spelled) self->SetUpWordDetailHUD(true, nullptr);
       },
       std::move(unlockFailCallBack));
 }

@@ -19,6 +19,7 @@
 #include "foundation/UIManager.h"
 #include "foundation/UpdateDataViewController.h"
 #include "foundation/ui/FoundationComponents.h"
+#include "words/WordsComponents.h"
 #include "model/Player.h"
 #include "shell/HomeView.h"
 #include "shell/HomeViewController.h"
@@ -56,6 +57,7 @@ void SceneBuilder::RegisterComponents(engine::ComponentRegistry& registry) {
   RegisterExploreComponents(registry);
   RegisterBattleComponents(registry);
   RegisterExploreUIComponents(registry);
+  RegisterWordsComponents(registry);
   registry.Register<UpdateDataViewController>();
   registry.Register<HomeView>();
   registry.Register<HomeViewController>();

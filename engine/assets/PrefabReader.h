@@ -42,7 +42,10 @@ struct PrefabReadResult {
 // field's type or a kind of it (a Component field takes any component). A list of
 // references is an array of those; a list of records an array of objects, each with the
 // record's fields. An asset is {"package": "ui/common", "asset": "btn_ok"},
-// found through the resolver. Anything unknown or of the wrong JSON type is an error.
+// found through the resolver. A child may instead be a copy of another prefab,
+// {"prefab": {"package", "asset"}, "name", "active", "rect" | "transform"}: its tree as that
+// prefab has it, renamed, activated and placed as the node says, and reachable by path from
+// the outer prefab. Anything unknown or of the wrong JSON type is an error.
 class PrefabReader {
  public:
   explicit PrefabReader(const ComponentRegistry& registry, AssetResolver resolver = {})

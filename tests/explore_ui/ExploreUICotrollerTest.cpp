@@ -9,6 +9,7 @@
 #include "words/KeyDoorOperatorView.h"
 #include "words/PuzzleView.h"
 #include "words/WordHUD.h"
+#include "words/WordPanelScript.h"
 
 using namespace Quillmere;
 
@@ -31,6 +32,7 @@ class ExploreUICotrollerTest : public testing_support::GameTest {
   static VyrWord Word(const std::string& spell) {
     VyrWord w;
     w.spell = spell;
+    w.wordId = static_cast<int>(std::hash<std::string>{}(spell) % 100000) + 1;
     return w;
   }
   CallBack Note(std::string what) {
@@ -59,6 +61,9 @@ TEST_F(ExploreUICotrollerTest, EachPanelReportsOnceToTheCallerWaitingForIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     events.clear();
+    // The word panels answer a queued answer at once.
+    WordPanelScript::Clear();
+    WordPanelScript::Push(true);
     c.open();
     EXPECT_EQ(events, c.expected);
   }

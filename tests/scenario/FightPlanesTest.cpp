@@ -25,7 +25,7 @@ namespace testing_support {
 namespace {
 
 constexpr int kFixHurtId = 113;
-constexpr int kPropertyChangeId = 114;
+constexpr int kHuoQiuShuId = 3;  // an active skill with an icon
 constexpr int kActiveDurativeHurtId = 115;
 
 // The fight displays on the real exploration canvas of a floor of the shipped data set
@@ -129,6 +129,7 @@ TEST_F(FightPlanesTest, TwoLearnedSkillsGetButtonsAndACastSpendsManaAndCoolsDown
     EXPECT_EQ(b->skillName->text(), SkillAt(i)->skillName);
     EXPECT_EQ(b->manaConsume->text(), "10");
     EXPECT_TRUE(b->button->interactable() && Glows(b));
+    EXPECT_FALSE(b->skillIcon->enabled()) << "the templates name no icon";
   }
 
   TapRect(ButtonAt(0));
@@ -165,18 +166,20 @@ TEST_F(FightPlanesTest, TwoLearnedSkillsGetButtonsAndACastSpendsManaAndCoolsDown
 }
 
 TEST_F(FightPlanesTest, ForgettingASkillFindsItsButtonBySkillAndFacingUpLeavesNoButtons) {
-  Learn({kFixHurtId, kPropertyChangeId, kActiveDurativeHurtId});
+  Learn({kFixHurtId, kHuoQiuShuId, kActiveDurativeHurtId});
   ASSERT_EQ(player().attachedActiveSkills.size(), 3u);
   ASSERT_TRUE(StartLongFight());
   ASSERT_EQ(container()->childCount(), 3);
+  ASSERT_TRUE(ButtonAt(1)->skillIcon->enabled() && ButtonAt(1)->skillIcon->sprite());
+  EXPECT_EQ(ButtonAt(1)->skillIcon->sprite()->name(), "skill_huoqiushu");
   ActiveSkill* cooling = SkillAt(2);
   TapRect(ButtonAt(2));
   StepSeconds(1);
 
-  // The middle one of three: two buttons stay, bound to 0 and 1, the cooling one still cooling.
+  // The middle one of three, forgotten in the fight (which takes its button away): two
+  // buttons stay, bound to 0 and 1, the cooling one still cooling.
   ActiveSkill* middle = SkillAt(1);
   player().ForgetSkill(middle);
-  hud->RemoveActiveSkillButton(middle);
   ASSERT_EQ(container()->childCount(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(ButtonAt(i)->indexInPanel, i);
@@ -194,7 +197,6 @@ TEST_F(FightPlanesTest, ForgettingASkillFindsItsButtonBySkillAndFacingUpLeavesNo
   EXPECT_EQ(cooling->coolenPercentage, left);
   ActiveSkill* first = SkillAt(0);
   player().ForgetSkill(first);
-  hud->RemoveActiveSkillButton(first);
   EXPECT_EQ(container()->childCount(), 0);
   bp->TowardsRight();
   hud->UpdateActiveSkillButtons();

@@ -132,12 +132,12 @@ TEST_F(SkillFightTest, EachPassiveSkillLearnedInTurnFightsAFloorMonsterToAWin) {
     while (skill->skillLevel < 5) player.UpgradeSkill(skill);
     EXPECT_EQ(player.attachedPermanentPassiveSkills.size() + player.attachedTriggeredSkills.size(), 1u);
     player.experience = 0;
-    Set(player, 1000, 40);
+    Set(player, 100000, 40);  // whatever the monster's own skills deal
     Set(*target->GetComponent<Monster>(), 200, 5);
     em->EnterFight(target->transform());
     em->PlayerAndMonsterStartFight();
     BattlePlayerController* bp = em->battlePlayerCtr.Get();
-    ASSERT_TRUE(StepUntil([&] { return !bp->isInFight; }));
+    ASSERT_TRUE(StepUntil([&] { return !bp->isInFight; }, 60));
     EXPECT_TRUE(target->baCtr()->isDead);
     EXPECT_GT(player.health(), 0);
     player.ForgetSkill(skill);

@@ -1,0 +1,15 @@
+#include "words/WordsComponents.h"
+
+#include "words/FillAndCodeCell.h"
+#include "words/KeyDoorParts.h"
+
+namespace Quillmere {
+
+void RegisterWordsComponents(engine::ComponentRegistry& registry) {
+  registry.Register<FillAndCodeCell>();
+  registry.Register<KeyDoorCharacterButton>();
+  registry.Register<KeyDoorCharacterFill>();
+  registry.Register<ToolButton>();
+}
+
+}  // namespace Quillmere
