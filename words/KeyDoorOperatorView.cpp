@@ -35,6 +35,7 @@ void KeyDoorOperatorView::Reflect(engine::FieldVisitor& f) {
   f("unlockButton", unlockButton);
   f("refreshButton", refreshButton);
   f("quitButton", quitButton);
+  f("toolSelectQuitButton", toolSelectQuitButton);
   f("confirmQuitButton", confirmQuitButton);
   f("cancelQuitButton", cancelQuitButton);
 }
@@ -49,6 +50,7 @@ void KeyDoorOperatorView::Awake() {
   bind(unlockButton.Get(), &KeyDoorOperatorView::OnUnlockButtonClick);
   bind(refreshButton.Get(), &KeyDoorOperatorView::OnRefreshButtonClick);
   bind(quitButton.Get(), &KeyDoorOperatorView::OnQuitButtonClick);
+  bind(toolSelectQuitButton.Get(), &KeyDoorOperatorView::QuitKeyDoorOperatorView);
   bind(confirmQuitButton.Get(), &KeyDoorOperatorView::OnConfirmQuitButtonClick);
   bind(cancelQuitButton.Get(), &KeyDoorOperatorView::OnCancelQuitButtonClick);
 }

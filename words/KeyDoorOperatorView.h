@@ -48,6 +48,8 @@ class KeyDoorOperatorView : public engine::Component {
   engine::Handle<engine::Button> unlockButton;
   engine::Handle<engine::Button> refreshButton;
   engine::Handle<engine::Button> quitButton;
+  // Leaving the key choice: no key was used, so no confirmation.
+  engine::Handle<engine::Button> toolSelectQuitButton;
   engine::Handle<engine::Button> confirmQuitButton;
   engine::Handle<engine::Button> cancelQuitButton;
 

@@ -153,6 +153,17 @@ TEST_F(KeyDoorOperatorViewTest, LeavingAfterAKeyKeepsTheDoorShutAndTheKeyGone) {
   EXPECT_FALSE(em->battlePlayerCtr->isInEvent);
 }
 
+TEST_F(KeyDoorOperatorViewTest, LeavingTheKeyChoiceKeepsTheKey) {
+  SpecialItem* key = GiveKey(SpecialItemType::TieYaoShi);
+  const int keys = KeysOf(SpecialItemType::TieYaoShi);
+  Open(Word("cat"), {key});
+  ASSERT_TRUE(TapIn(view(), "ToolSelectPlane/QuitButton"));
+  EXPECT_FALSE(view()->gameObject()->activeSelf());
+  EXPECT_EQ(KeysOf(SpecialItemType::TieYaoShi), keys);
+  EXPECT_FALSE(em->battlePlayerCtr->isInEvent);
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(KeyDoorOperatorViewTest, AWordLongerThanTheButtonsOpensNothingAndKeepsTheKey) {
   SpecialItem* key = GiveKey(SpecialItemType::TieYaoShi);
   const int keys = KeysOf(SpecialItemType::TieYaoShi);
