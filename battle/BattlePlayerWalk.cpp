@@ -105,7 +105,8 @@ bool BattlePlayerController::CastOntoLastCell(engine::Vector3 node) {
   // The player's own collider is no map event: it is left out of the cast.
   const bool ownOn = boxCollider && boxCollider->enabled();
   if (ownOn) boxCollider->SetEnabled(false);
-  engine::RaycastHit2D hit = engine::Physics2D::Linecast(from, {node.x, node.y}, collosionLayer);
+  engine::RaycastHit2D hit =
+      engine::Physics2D::Linecast(from, {node.x, node.y}, collosionLayer & ~(1 << MapEvent::kIgnoreLineCastLayer));
   if (ownOn) boxCollider->SetEnabled(true);
   MapEvent* event = hit ? hit.collider->GetComponent<MapEvent>() : nullptr;
   if (!event) return false;

@@ -68,7 +68,9 @@ VyrWord Door::GetAValidWord() {
   if (table.empty() || !db->GetConnectionWith(CommonData::dataBaseName) || !db->CheckTableExist(table)) return {};
   SqliteReader* reader = db->ReadSpecificRowsOfTable(
       table, std::nullopt, {{"wordLength <= ? ORDER BY RANDOM() LIMIT 1", {int64_t{kMostDoorWordLetters}}}}, true);
-  return reader && reader->Read() ? MyTool::GetWordFromReader(*reader) : VyrWord{};
+  VyrWord word = reader && reader->Read() ? MyTool::GetWordFromReader(*reader) : VyrWord{};
+  if (reader) reader->Close();
+  return word;
 }
 
 void Door::ShowDoorPicture() {

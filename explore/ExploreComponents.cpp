@@ -26,10 +26,7 @@
 #include "explore/TreasureBox.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "model/Monster.h"
-#include "words/KeyDoorOperatorView.h"
-#include "words/PuzzleView.h"
 #include "words/ReviewPool.h"
-#include "words/WordHUD.h"
 
 namespace Quillmere {
 
@@ -60,9 +57,6 @@ void RegisterExploreComponents(engine::ComponentRegistry& registry) {
   registry.Register<DiaryPaper>();
   registry.Register<RebuildStone>();
   registry.Register<ReviewPool>();
-  registry.Register<WordHUD>();
-  registry.Register<PuzzleView>();
-  registry.Register<KeyDoorOperatorView>();
   registry.Register<MapMonster>();
   registry.Register<MapNPC>();
   registry.Register<BattleMonsterController>();

@@ -49,7 +49,9 @@ VyrWord KeyDoor::GetWordOfLength(int length) {
   if (table.empty() || !db->GetConnectionWith(CommonData::dataBaseName) || !db->CheckTableExist(table)) return {};
   SqliteReader* reader =
       db->ExecuteQuery("SELECT * FROM " + table + " WHERE wordLength=? ORDER BY RANDOM() LIMIT 1", {int64_t{length}});
-  return reader && reader->Read() ? MyTool::GetWordFromReader(*reader) : VyrWord{};
+  VyrWord word = reader && reader->Read() ? MyTool::GetWordFromReader(*reader) : VyrWord{};
+  if (reader) reader->Close();
+  return word;
 }
 
 std::vector<SpecialItem*> KeyDoor::FindAllKeyOnPlayer() {

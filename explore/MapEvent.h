@@ -26,6 +26,10 @@ class NewMapGenerator;
 // pool with its collider off; each kind overrides them with its own rules.
 class MapEvent : public engine::Component {
  public:
+  // Colliders of objects on this layer are no map events (a letter fragment's own contact
+  // box): the line cast at the end of a walk passes through them.
+  static constexpr int kIgnoreLineCastLayer = 2;
+
   std::string audioClipName;
   engine::Handle<engine::SpriteRenderer> mapItemRenderer;
   engine::Handle<engine::WorldText> tmPro;

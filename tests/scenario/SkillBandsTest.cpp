@@ -7,14 +7,20 @@
 #include "battle/ActiveSkill.h"
 #include "battle/BattleMonsterController.h"
 #include "battle/BattlePlayerController.h"
+#include "battle/BattlePlayerUIController.h"
 #include "battle/DurativeHurt.h"
 #include "battle/MonsterHitSkills.h"
 #include "battle/NormalAttack.h"
+#include "engine/ui/RectTransform.h"
 #include "explore/MapMonster.h"
+#include "explore_ui/ActiveSkillButton.h"
+#include "explore_ui/ExploreUICotroller.h"
+#include "foundation/SaveDataHintView.h"
 #include "foundation/GameDataCenter.h"
 #include "foundation/GameManager.h"
 #include "model/Monster.h"
 #include "tests/explore/FloorFixture.h"
+#include "tests/harness/Touch.h"
 
 using namespace Quillmere;
 
@@ -23,7 +29,7 @@ namespace {
 
 // A floor of each band of the castle, built by the real game with the floor's monsters
 // from the shipped templates. The player learns three active skills of the catalogue per
-// band and casts them in turn through its fight controller; each monster of the floor is
+// band and casts them in turn by the fight plane's buttons; each monster of the floor is
 // made to use every skill it carries; the last fight ends by the escape.
 class SkillBandsTest : public FloorTest {
  protected:
@@ -48,6 +54,17 @@ class SkillBandsTest : public FloorTest {
             static_cast<float>(a.magicResist()),
             a.crit(),
             c.GetRoleAnimTimeScaler()};
+  }
+  // The fight plane's button that casts the skill; null when it has none.
+  static ActiveSkillButton* ButtonOf(const ActiveSkill* skill) {
+    ExploreManager* em = ExploreManager::Instance();
+    BattlePlayerUIController* plane = em && em->expUICtr ? em->expUICtr->bpUICtr.Get() : nullptr;
+    engine::Transform* container = plane ? plane->activeSkillButtonContainer.Get() : nullptr;
+    for (int i = 0; container && i < container->childCount(); ++i)
+      if (auto* b = container->GetChild(i)->GetComponent<ActiveSkillButton>();
+          b && b->gameObject()->activeInHierarchy() && b->skill.Get() == skill)
+        return b;
+    return nullptr;
   }
   // Hit skills of a monster always set off, so a landed plain attack shows them.
   static void Certain(TriggeredPassiveSkill* s) {
@@ -88,8 +105,10 @@ TEST_F(SkillBandsTest, EachBandsMonstersMeetEveryActiveSkillAndShowAllTheirOwn) 
       ASSERT_LT(floor, static_cast<int>(levels.size()));
       levels[floor].monsterIds = at.monsters;
       ExploreManager* em = Enter(floor, 3);
-      ASSERT_TRUE(em && em->exploreSceneReady);
-      Step();
+      ASSERT_TRUE(em && em->exploreSceneReady && em->expUICtr);
+      // The entry's save hint covers the screen for a moment.
+      SaveDataHintView* hint = em->expUICtr->saveDataHintView.Get();
+      ASSERT_TRUE(StepUntil([&] { return !hint || !hint->gameObject()->activeInHierarchy(); }, 3));
       BattlePlayerController* bp = em->battlePlayerCtr.Get();
       while (!player.allLearnedSkills.empty()) player.ForgetSkill(player.allLearnedSkills.front().Get());
       for (int id : band.playerSkills) player.LearnSkill(id);
@@ -116,7 +135,9 @@ TEST_F(SkillBandsTest, EachBandsMonstersMeetEveryActiveSkillAndShowAllTheirOwn) 
         player.SetHealth(player.maxHealth() / 2);
         player.SetMana(player.maxMana() / 2);
         Strong(monster, 30);
+        monster.rewardExperience = 0;  // no level-up plane between the fights
         for (auto& s : monster.attachedTriggeredSkills) Certain(s.Get());
+        bp->TowardsRight();  // the buttons show while the player faces a side
         em->EnterFight(map->transform());
         em->PlayerAndMonsterStartFight();
         ASSERT_TRUE(bp->isInFight);
@@ -124,10 +145,14 @@ TEST_F(SkillBandsTest, EachBandsMonstersMeetEveryActiveSkillAndShowAllTheirOwn) 
         // The player's skills, each cast once its last one has landed; the escape waits for
         // the very last fight.
         auto castSkill = [&](ActiveSkill* skill) {
-          ASSERT_TRUE(StepUntil([&] { return !bp->isInSkillAttackAnimBeforeHit; }, 3));
+          ActiveSkillButton* button = ButtonOf(skill);
+          ASSERT_NE(button, nullptr) << skill->skillName;
+          ASSERT_TRUE(StepUntil([&] { return button->button->interactable() && !bp->isInSkillAttackAnimBeforeHit; }, 10))
+              << skill->skillName;
+          Step();  // the plane lays its buttons out
           const std::vector<float> before = Values(player, *bp), enemyBefore = Values(monster, *mc);
           const int mana = player.mana();
-          bp->UseSkill(skill);
+          Tap(button->GetComponent<engine::RectTransform>()->worldRect().center());
           EXPECT_EQ(player.mana(), mana - skill->manaConsume) << skill->skillName;
           ASSERT_TRUE(StepUntil([&] { return !bp->isInSkillAttackAnimBeforeHit; }, 3)) << skill->skillName;
           EXPECT_TRUE(Values(player, *bp) != before || Values(monster, *mc) != enemyBefore) << skill->skillName;
@@ -152,6 +177,7 @@ TEST_F(SkillBandsTest, EachBandsMonstersMeetEveryActiveSkillAndShowAllTheirOwn) 
           auto shown = [&] {
             return Values(player, *bp) != before || monster.health() > own || monster.attack() != ownAttack;
           };
+          skill->ClearOnceFlags();  // an earlier use of its own may have spent a once-a-fight skill
           mc->UseSkill(skill);
           if (StepUntil(shown, 1.5)) met.insert(skill->skillId);
         }
