@@ -1,5 +1,7 @@
 #include "battle/PropertyChangeSkill.h"
 
+#include <cstdint>
+
 #include "battle/BattleAgentController.h"
 #include "model/Agent.h"
 
@@ -8,7 +10,9 @@ namespace Quillmere {
 namespace {
 
 // health × new maximum / old maximum in whole numbers; an old maximum of 0 gives 0.
-int Rescaled(int value, int newMax, int oldMax) { return oldMax == 0 ? 0 : value * newMax / oldMax; }
+int Rescaled(int value, int newMax, int oldMax) {
+  return oldMax == 0 ? 0 : static_cast<int>(static_cast<int64_t>(value) * newMax / oldMax);
+}
 
 std::string Tint(const char* name, float change) { return std::string(name) + (change > 0 ? "\n提升" : "\n降低"); }
 

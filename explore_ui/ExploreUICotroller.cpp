@@ -8,6 +8,7 @@
 #include "battle/BattlePlayerController.h"
 #include "battle/BattlePlayerUIController.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,9 @@ void ExploreUICotroller::SetUpExploreCanvas() {
   GameDataCenter* data = gm ? gm->gameDataCenter.get() : nullptr;
   Player* player = Player::mainPlayer();
   rejectNewUI = false;
+  // Shown again on every floor: the last floor hides them, and the player may walk back down.
+  for (const auto& part : {topBarContainer, miniMapContainer, wordRecordContainer, bottomBarContainer})
+    SetMaskActive(part, true);
   wordRecords = data ? data->currentMapWordRecords() : nullptr;
   if (transitionMask) transitionMask->gameObject()->SetActive(true);
   BindPanels();
@@ -379,14 +383,11 @@ engine::Routine ExploreUICotroller::MyTransitionMaskSlowlyHide(bool showSaveHint
 // Maps.
 
 void ExploreUICotroller::LoadMiniMapTexture() {
-  ExploreManager* em = HudDriver();
-  engine::Camera* camera = em && em->newMapGenerator ? em->newMapGenerator->miniMapCamera.Get() : nullptr;
-  if (miniMap) {
-    miniMap->SetTexture(camera ? camera->targetTexture : nullptr);
-    auto* rt = dynamic_cast<engine::RectTransform*>(miniMap->transform());
-    miniMapWidth = rt ? static_cast<int>(RoundToInt(rt->rect().width)) : 0;
-    miniMapHeight = rt ? static_cast<int>(RoundToInt(rt->rect().height)) : 0;
-  }
+  if (!miniMap) return;
+  miniMap->SetTexture(engine::Resources::Load<engine::Texture>("MiniMapTexture"));
+  auto* rt = dynamic_cast<engine::RectTransform*>(miniMap->transform());
+  miniMapWidth = rt ? RoundToInt(rt->rect().width) : 0;
+  miniMapHeight = rt ? RoundToInt(rt->rect().height) : 0;
 }
 
 void ExploreUICotroller::UpdateMiniMapDisplay(engine::Vector3 playerPos) {
@@ -410,8 +411,7 @@ void ExploreUICotroller::ShowBigMap() {
   StopMapWalkers();
   if (bigMapView) bigMapView->SetActive(true);
   if (!bigMap || !em || !em->newMapGenerator) return;
-  engine::Camera* camera = em->newMapGenerator->miniMapCamera.Get();
-  bigMap->SetTexture(camera ? camera->targetTexture : nullptr);
+  bigMap->SetTexture(engine::Resources::Load<engine::Texture>("MiniMapTexture"));
   auto* rt = dynamic_cast<engine::RectTransform*>(bigMap->transform());
   if (!rt) return;
   const float w = rt->rect().width, h = rt->rect().height;

@@ -64,8 +64,8 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
   engine::Handle<ExploreUICotroller> self(this);
   keyDoorOperatorView->SetUpKeyDoorOperatorView(
       keys, keyDoorWord,
+      // A master key or a lock pick opens without a word: nothing to record or show.
       [self, success = std::move(unlockSuccessCallBack)](const VyrWord& word) {
-        // A master key or a lock pick opens without a word: nothing to record or show.
         const bool spelled = !word.spell.empty();
         if (self && spelled) self->UpdateWordRecords({word});
         if (success) success();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "explore/Billboard.h"
+#include "explore/Exit.h"
 #include "explore/MapWalkableEvent.h"
 #include "explore_ui/BillboardHUD.h"
 #include "explore_ui/DiaryView.h"
@@ -25,6 +27,7 @@
 #include "shell/PurchasePendingHUD.h"
 #include "tests/explore/FloorFixture.h"
 #include "tests/harness/Touch.h"
+#include "words/WordPanelScript.h"
 
 using namespace Quillmere;
 
@@ -83,16 +86,16 @@ TEST_F(ExploreHudTest, AFloorShowsItsNumberItsRecordsAndAMiniMapCentredOnThePlay
   EXPECT_TRUE(Shown("TopBar") && Shown("BottomBar") && Shown("MiniMapContainer") && Shown("WordRecordContainer"));
 
   // The mini-map image is placed so the player's cell sits in the frame's middle.
-  EXPECT_EQ(hud->miniMapWidth, 1184);
-  EXPECT_EQ(hud->miniMapHeight, 1184);
+  EXPECT_EQ(hud->miniMapWidth, 1302);
+  EXPECT_EQ(hud->miniMapHeight, 1302);
   const NewMapGenerator* gen = Gen();
   const engine::Vector3 at = PlayerCtr()->transform()->position();
   const float s = hud->miniCameraSize;
   ASSERT_GT(s, 0);
   auto clamp = [](float v, int size) { return std::min(std::max(std::nearbyint(v), 5.f), float(size - 5)); };
   const engine::Vector3 mini = hud->miniMap->transform()->localPosition();
-  EXPECT_FLOAT_EQ(mini.x, (s - clamp(at.x, gen->columns)) / (2 * s) * 1184);
-  EXPECT_FLOAT_EQ(mini.y, (s - clamp(at.y, gen->rows)) / (2 * s) * 1184);
+  EXPECT_FLOAT_EQ(mini.x, (s - clamp(at.x, gen->columns)) / (2 * s) * 1302);
+  EXPECT_FLOAT_EQ(mini.y, (s - clamp(at.y, gen->rows)) / (2 * s) * 1302);
 
   // Fog: the cells around the player are uncovered on the mini-map, a far corner is not.
   const int px = int(at.x), py = int(at.y);
@@ -230,8 +233,15 @@ TEST_F(ExploreHudTest, TheStairsLeadThroughTheFadeToTheNextFloorWithInputBlocked
   ExploreManager* em = EnterFloor0();
   ASSERT_TRUE(em);
   Player::mainPlayer()->mapIndexRecord[1] = 1;
-  PlayerCtr()->isInEvent = true;
-  Hud()->ShowEnterExitQueryHUD(ExitType::ToNextLevel);
+  // The player walks to the stairs, which ask the question.
+  Exit* stairs = nullptr;
+  for (Exit* e : engine::Find("ExploreManager")->GetComponentsInChildren<Exit>())
+    if (e->exitType == ExitType::ToNextLevel) stairs = e;
+  ASSERT_TRUE(stairs);
+  stairs->OpenSeal();
+  TapWorld(stairs->transform()->position());
+  ASSERT_TRUE(StepUntil([] { return Shown("EnterExitHUD"); }, 20));
+  EXPECT_TRUE(PlayerCtr()->isInEvent);
   ASSERT_TRUE(TapUI(kHud + "EnterExitHUD/ExitQuery/Panel/EnterButton"));
   bool blocked = true, sawBlack = false;
   ASSERT_TRUE(StepUntil([&] {
@@ -290,6 +300,159 @@ TEST_F(ExploreHudTest, TappingTheHudNeverWalksThePlayer) {
     const engine::Vector3 now = PlayerCtr()->transform()->position();
     EXPECT_EQ(engine::Vector2(now.x, now.y), engine::Vector2(start.x, start.y));
   }
+}
+
+// A floor narrower than ten cells: the upper bound, applied last, wins.
+TEST_F(ExploreHudTest, TheMiniMapKeepsItsCentreFiveCellsFromTheEdges) {
+  ASSERT_TRUE(EnterFloor0());
+  ExploreUICotroller* hud = Hud();
+  NewMapGenerator* gen = Gen();
+  const float s = hud->miniCameraSize;
+  struct Case {
+    int columns, rows;
+    engine::Vector3 at;
+    float x, y;
+  };
+  for (Case c : std::vector<Case>{{8, 8, {1, 7, 0}, 3, 3}, {30, 30, {2.5f, 3.5f, 0}, 5, 5},
+                                  {30, 30, {27, 12.4f, 0}, 25, 12}, {30, 30, {14.5f, 15.5f, 0}, 14, 16}}) {
+    SCOPED_TRACE(std::to_string(c.columns) + " columns");
+    gen->columns = c.columns, gen->rows = c.rows;
+    hud->UpdateMiniMapDisplay(c.at);
+    const engine::Vector3 p = hud->miniMap->transform()->localPosition();
+    EXPECT_FLOAT_EQ(p.x, (s - c.x) / (2 * s) * hud->miniMapWidth);
+    EXPECT_FLOAT_EQ(p.y, (s - c.y) / (2 * s) * hud->miniMapHeight);
+  }
+}
+
+// "数据已存档" only after a save that wrote everything.
+TEST_F(ExploreHudTest, TheSaveToastTellsTheTruthAboutTheSave) {
+  ExploreManager* em = EnterFloor0();
+  ASSERT_TRUE(em);
+  Player::mainPlayer()->isNewPlayer = false;
+  std::filesystem::remove(CommonData::playerDataFilePath());
+  std::filesystem::create_directories(CommonData::playerDataFilePath() + "/blocked");
+  em->SaveDataInExplore(nullptr, false);
+  ASSERT_TRUE(StepUntil([] { return engine::Time::timeScale() == 1; }, 5));
+  EXPECT_FALSE(em->lastSaveSucceeded);
+  Hud()->ShowExploreSceneSlowly();
+  Step(0.1);
+  EXPECT_TRUE(Toasted("存档失败，进度未能保存"));
+  EXPECT_FALSE(Toasted("数据已存档"));
+
+  std::filesystem::remove_all(CommonData::playerDataFilePath());
+  Step(3);
+  em->SaveDataInExplore(nullptr, false);
+  ASSERT_TRUE(StepUntil([] { return engine::Time::timeScale() == 1; }, 5));
+  EXPECT_TRUE(em->lastSaveSucceeded);
+  Hud()->ShowExploreSceneSlowly();
+  ASSERT_TRUE(StepUntil([&] { return Toasted("数据已存档"); }, 3));
+}
+
+TEST_F(ExploreHudTest, TheFloorsWordRecordsHoldEachWordOnceMostRecentLast) {
+  ASSERT_TRUE(EnterFloor0());
+  ExploreUICotroller* hud = Hud();
+  auto word = [](int id, const char* spell) {
+    VyrWord w;
+    w.wordId = id;
+    w.spell = spell;
+    return w;
+  };
+  const VyrWord ant = word(1, "ant"), bee = word(2, "bee"), cat = word(3, "cat");
+  hud->QuitWordHUDCallBack(&ant);
+  hud->QuitWordHUDCallBack(&bee);
+  hud->QuitWordHUDCallBack(&ant);
+  hud->QuitWordHUDCallBack(nullptr);
+  auto spells = [&] {
+    std::string out;
+    for (const VyrWord& w : *hud->wordRecords) out += w.spell + " ";
+    return out;
+  };
+  EXPECT_EQ(spells(), "bee ant ");
+  EXPECT_EQ(hud->wordRecordText->text(), "ant");
+  EXPECT_EQ(hud->wordRecords, GameManager::Instance()->gameDataCenter->currentMapWordRecords());
+
+  hud->UpdateWordRecords({cat, std::nullopt, bee});
+  EXPECT_EQ(spells(), "ant cat bee ");
+  EXPECT_EQ(hud->wordRecordText->text(), "bee");
+  hud->UpdateWordRecords({ant, std::nullopt});
+  EXPECT_EQ(spells(), "cat bee ant ");
+  EXPECT_EQ(hud->wordRecordText->text(), "bee") << "an empty last entry leaves the bar";
+
+  // A key door opened without spelling records nothing.
+  bool opened = false;
+  WordPanelScript::Push(true);
+  hud->SetUpUnlockDoorView({}, word(4, "door"), [&] { opened = true; }, nullptr);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(spells(), "cat bee ant ");
+
+  // The word record button does nothing while another modal view holds the guard.
+  hud->rejectNewUI = true;
+  hud->OnWordRecordDetailButtonClick();
+  EXPECT_TRUE(hud->rejectNewUI);
+  hud->rejectNewUI = false;
+  hud->OnWordRecordDetailButtonClick();
+  EXPECT_TRUE(hud->rejectNewUI);
+  Step(0.3);
+  ASSERT_TRUE(Shown("WordDetailHUD"));
+  ASSERT_TRUE(TapUI(kHud + "WordDetailHUD/Content/QuitButton"));
+  Step(0.3);
+  EXPECT_FALSE(Shown("WordDetailHUD"));
+  EXPECT_FALSE(hud->rejectNewUI) << "the card's close gives the guard back";
+  ExpectReleased();
+}
+
+TEST_F(ExploreHudTest, TheStoreReviewIsOfferedAtExactlyThreeHundredWords) {
+  ASSERT_TRUE(EnterFloor0());
+  for (auto [count, offered] : std::vector<std::pair<int, bool>>{{299, false}, {300, true}, {301, false}}) {
+    Player::mainPlayer()->totalLearnedWordCount = count;
+    EXPECT_EQ(Hud()->CheckPushCommentRecommend(), offered) << count;
+  }
+}
+
+// A door passage: black at about a third of a second, the passage at full black, the
+// mask gone at once and the walkers going again.
+TEST_F(ExploreHudTest, TheDoorFadeRunsThePassageAtFullBlack) {
+  ASSERT_TRUE(EnterFloor0());
+  ExploreUICotroller* hud = Hud();
+  float alphaAtPassage = -1;
+  double passedAt = -1;
+  const double start = engine::Time::time();
+  hud->DisplayTransitionMaskAnim([&] {
+    alphaAtPassage = hud->transitionMask->color().a;
+    passedAt = engine::Time::time() - start;
+  });
+  EXPECT_TRUE(hud->transitionMask->gameObject()->activeSelf());
+  Step(0.2);
+  EXPECT_LT(passedAt, 0);
+  Step(0.3);
+  EXPECT_GE(alphaAtPassage, 1);
+  EXPECT_NEAR(passedAt, 1.0 / 3, 0.07);
+  EXPECT_FALSE(hud->transitionMask->gameObject()->activeSelf());
+}
+
+TEST_F(ExploreHudTest, TheFightPlaneIsSetUpOnceAndTheSkillButtonsOnlyDuringAFight) {
+  ASSERT_TRUE(EnterFloor0());
+  ExploreUICotroller* hud = Hud();
+  EXPECT_FALSE(hud->battlePlane->activeSelf());
+  hud->ShowFightPlane();
+  EXPECT_TRUE(hud->battlePlane->activeSelf());
+  hud->ShowExploreMask();
+  hud->ShowFightPlane();
+  EXPECT_TRUE(hud->exploreMask->activeSelf()) << "a second call sets nothing up";
+  hud->QuitFight();
+  EXPECT_FALSE(hud->battlePlane->activeSelf());
+}
+
+TEST_F(ExploreHudTest, TheLastFloorHidesTheBarsAndKeepsTheBestiaryItHad) {
+  ASSERT_TRUE(EnterFloor0());
+  const size_t entries = Hud()->monstersInfoWithDisplayUI.size();
+  ASSERT_TRUE(Enter(CommonData::maxLevelIndex, CommonData::maxLevelIndex));
+  for (const char* part : {"TopBar", "MiniMapContainer", "WordRecordContainer", "BottomBar"}) EXPECT_FALSE(Shown(part)) << part;
+  EXPECT_EQ(Hud()->gameLevelLocationText->text(), "第51层");
+  EXPECT_EQ(Hud()->monstersInfoWithDisplayUI.size(), entries);
+  // Back down a floor, the bars come back.
+  ASSERT_TRUE(Enter(CommonData::maxLevelIndex - 1, CommonData::maxLevelIndex - 1));
+  for (const char* part : {"TopBar", "MiniMapContainer", "WordRecordContainer", "BottomBar"}) EXPECT_TRUE(Shown(part)) << part;
 }
 
 }  // namespace

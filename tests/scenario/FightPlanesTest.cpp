@@ -59,9 +59,19 @@ class FightPlanesTest : public FloorTest {
     for (int id : ids) player().LearnSkill(id);
     for (auto& s : player().attachedActiveSkills) s->manaConsume = 10, s->skillCoolenTime = 4;
   }
+  // The first monster of the floor, the others sent out of the way so that none of them
+  // wanders into the fight.
+  MapMonster* TheOnlyMonster() {
+    auto& all = Gen()->allMonstersInMap;
+    if (all.empty()) return nullptr;
+    em->MapWalkableEventsStopActionImmidiately();
+    for (size_t i = 1; i < all.size(); ++i)
+      if (all[i]) all[i]->gameObject()->SetActive(false);
+    return all[0].Get();
+  }
   // A fight with a monster of the floor that neither wins nor dies soon.
   MapMonster* StartLongFight() {
-    MapMonster* monster = Gen()->allMonstersInMap.empty() ? nullptr : Gen()->allMonstersInMap[0].Get();
+    MapMonster* monster = TheOnlyMonster();
     if (!monster) return nullptr;
     Set(player(), 5000, 1, 50);
     Set(*monster->GetComponent<Monster>(), 100000, 1);
@@ -227,7 +237,8 @@ TEST_F(FightPlanesTest, TheEscapeBarFillsOverItsTimeAndAStopHidesItWithoutTheCal
 }
 
 TEST_F(FightPlanesTest, ALevelUpAfterAWinWaitsForAPropertyChoiceThatRaisesIt) {
-  MapMonster* monster = Gen()->allMonstersInMap[0].Get();
+  MapMonster* monster = TheOnlyMonster();
+  ASSERT_TRUE(monster);
   Set(player(), 500, 40);
   Set(*monster->GetComponent<Monster>(), 10, 0);
   player().experience = player().upgradeExprience();
