@@ -99,7 +99,12 @@ class Writer {
 class Reader {
  public:
   Reader(const ordered_json& in, std::string file, std::string pointer = "")
-      : in_(in), file_(std::move(file)), pointer_(std::move(pointer)) {}
+      : in_(in), ownFile_(std::move(file)), file_(ownFile_), rootPointer_(std::move(pointer)), at_(&rootAt_) {
+    rootAt_.prefix = &rootPointer_;
+  }
+  // It points into itself.
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
 
   int errors = 0;
   int keysFound = 0;
@@ -116,6 +121,36 @@ class Reader {
 
   template <class F>
   void Decode(const ordered_json& j, F& value, const std::string& at) {
+    Where root;
+    root.prefix = &at;
+    DecodeAt(j, value, root);
+  }
+
+ private:
+  // Where a value sits: a chain of keys and indices up to a pointer prefix. It is spelled
+  // out only for a value that is logged, so reading sound files builds no pointer texts.
+  struct Where {
+    const Where* parent = nullptr;
+    const std::string* prefix = nullptr;  // the root: the pointer text it stands for
+    const char* key = nullptr;            // else a key, or an index when key is null
+    size_t index = 0;
+
+    std::string Text() const {
+      if (prefix) return *prefix;
+      std::string text = parent ? parent->Text() : std::string();
+      text += '/';
+      text += key ? std::string(key) : std::to_string(index);
+      return text;
+    }
+    Where Key(const char* k) const { return {this, nullptr, k, 0}; }
+    Where Index(size_t i) const { return {this, nullptr, nullptr, i}; }
+  };
+
+  // A reader of a nested object, sharing the file name and placed by its chain.
+  Reader(const ordered_json& in, const std::string& file, const Where& at) : in_(in), file_(file), at_(&at) {}
+
+  template <class F>
+  void DecodeAt(const ordered_json& j, F& value, const Where& at) {
     if constexpr (std::is_same_v<F, bool>) {
       if (j.is_boolean()) value = j.get<bool>(); else Bad(at, "a boolean");
     } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
@@ -140,7 +175,7 @@ class Reader {
       if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<F>::max()))) return Bad(at, "a number in range");
       value = static_cast<F>(d);
     } else if constexpr (std::is_same_v<F, std::string>) {
-      if (j.is_string()) value = j.get<std::string>();
+      if (j.is_string()) value = j.get_ref<const std::string&>();
       else if (j.is_null()) value.clear();
       else Bad(at, "a text");
     } else if constexpr (std::is_same_v<F, engine::Vector2> || std::is_same_v<F, engine::Vector3>) {
@@ -159,12 +194,11 @@ class Reader {
       DecodeList(j, value, at, std::numeric_limits<size_t>::max());
     } else {
       if (!j.is_array()) return Bad(at, "an array");
-      for (size_t i = 0; i < value.size() && i < j.size(); ++i) Decode(j[i], value[i], at + "/" + std::to_string(i));
+      for (size_t i = 0; i < value.size() && i < j.size(); ++i) DecodeAt(j[i], value[i], at.Index(i));
       if (j.size() != value.size()) Bad(at, "an array of " + std::to_string(value.size()));
     }
   }
 
- private:
   template <class F>
   void Field(const char* key, F& value, size_t most) {
     if (!in_.is_object()) return;
@@ -172,38 +206,43 @@ class Reader {
     if (it == in_.end()) return;
     ++keysFound;
     const int before = errors;
+    const Where at = at_->Key(key);
     if constexpr (requires { value.resize(0); } && !std::is_same_v<F, std::string>)
-      DecodeList(*it, value, pointer_ + "/" + key, most);
+      DecodeList(*it, value, at, most);
     else
-      Decode(*it, value, pointer_ + "/" + key);
+      DecodeAt(*it, value, at);
     if (errors > before) ++keysRejected;
   }
 
   template <class F>
-  void DecodeList(const ordered_json& j, F& value, const std::string& at, size_t most) {
+  void DecodeList(const ordered_json& j, F& value, const Where& at, size_t most) {
     if (!j.is_array()) return Bad(at, "an array");
     const size_t n = std::min(j.size(), most);
     if (j.size() > most)
-      engine::Log::Warning(file_ + ": " + at + " holds " + std::to_string(j.size()) + " entries; only the first " +
+      engine::Log::Warning(file_ + ": " + at.Text() + " holds " + std::to_string(j.size()) + " entries; only the first " +
                            std::to_string(most) + " are kept");
     value.clear();
     value.resize(n);
-    for (size_t i = 0; i < n; ++i) Decode(j[i], value[i], at + "/" + std::to_string(i));
+    for (size_t i = 0; i < n; ++i) DecodeAt(j[i], value[i], at.Index(i));
   }
 
-  void ReadAxis(const ordered_json& j, const char* axis, float& v, const std::string& at) {
+  void ReadAxis(const ordered_json& j, const char* axis, float& v, const Where& at) {
     auto it = j.find(axis);
     if (it == j.end()) return;
-    Decode(*it, v, at + "/" + axis);
+    DecodeAt(*it, v, at.Key(axis));
   }
-  void Bad(const std::string& at, const std::string& expected) {
+  void Bad(const Where& where, const std::string& expected) {
     ++errors;
+    const std::string at = where.Text();
     engine::Log::Warning(file_ + ": " + (at.empty() ? "/" : at) + " is not " + expected);
   }
 
   const ordered_json& in_;
-  std::string file_;
-  std::string pointer_;
+  std::string ownFile_;
+  const std::string& file_;
+  std::string rootPointer_;
+  Where rootAt_;
+  const Where* at_;
 };
 
 }  // namespace record_json

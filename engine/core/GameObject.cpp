@@ -89,7 +89,19 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
       scene_->Activate(this);
     else
       scene_->Deactivate(this);
+  } else if (scene_ && now && AwaitsActivation()) {
+    // Taken out of a subtree whose activation had not reached it yet (an Awake moving a
+    // sibling's child): that walk skips it now, so it is activated here.
+    scene_->Activate(this);
   }
+}
+
+bool GameObject::AwaitsActivation() const {
+  for (size_t i = 1; i < components_.size(); ++i) {
+    const Component* c = components_[i].get();
+    if (c && c->enabled_ && !c->enableCalled_ && !c->destroying_) return true;
+  }
+  return false;
 }
 
 void GameObject::MarkSubtreeDestroying() {

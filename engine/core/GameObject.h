@@ -67,6 +67,8 @@ class GameObject final : public Object {
   void MarkSubtreeDestroying();
   // Recomputes the cached active-in-hierarchy flag here and below.
   void RefreshActive();
+  // Active in the hierarchy with an enabled component that was never enabled.
+  bool AwaitsActivation() const;
 
   std::string name_;
   std::string tag_;

@@ -3,6 +3,8 @@
 
 #include "battle/BattlePlayerController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Exit.h"
 #include "explore/GoldPack.h"
 #include "explore/PickableItem.h"
@@ -201,6 +203,18 @@ TEST_F(FloorTest, TheExploreButtonAtHomeBuildsFloorZero) {
   EXPECT_EQ(bp->transform()->position(), (engine::Vector3{gen->playerStartPos.x, gen->playerStartPos.y, 0}));
   StepSeconds(0.5);
   EXPECT_FALSE(IsShown("HomeCanvas"));
+  // The main camera draws the figure, last of what stands on its cell.
+  const engine::FrameDrawList& frame = engine::Engine::Current()->render().lastFrame();
+  const engine::CameraDrawList* view = nullptr;
+  for (const auto& v : frame.cameras)
+    if (v.camera.Get() == engine::Camera::main()) view = &v;
+  ASSERT_NE(view, nullptr);
+  const engine::Vector3 at = bp->transform()->position();
+  std::string lastOnCell;
+  for (uint32_t i : view->items)
+    if (engine::SpriteRenderer::BoundsOf(frame.items[i].corners).Contains({at.x, at.y}))
+      lastOnCell = frame.items[i].source.Get() ? frame.items[i].source.Get()->gameObject()->name() : "";
+  EXPECT_EQ(lastOnCell, bp->armatureCom() ? bp->armatureCom()->gameObject()->name() : "no figure");
 }
 
 }  // namespace

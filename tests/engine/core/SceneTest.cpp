@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,17 @@ class Derived : public Base {
   ENGINE_COMPONENT(Derived)
 };
 
+// On waking, moves the object named `taken` (anywhere below its own) under `to`.
+class Adopter : public Component {
+  ENGINE_COMPONENT(Adopter)
+ public:
+  std::string taken;
+  Handle<GameObject> to;
+  void Awake() override {
+    if (GameObject* found = gameObject()->FindChild(taken)) found->SetParent(to.Get(), false);
+  }
+};
+
 class SceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -91,6 +103,25 @@ TEST_F(SceneTest, AwakeWaitsForFirstActivation) {
   EXPECT_TRUE(events.empty());
   parent->SetActive(true);
   EXPECT_EQ(events, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
+
+// An Awake that moves a part of its own subtree away before the activation reached it:
+// the moved part still wakes and is enabled, under its new parent.
+TEST_F(SceneTest, AnObjectMovedOutOfAnActivationStillWakes) {
+  GameObject* walker = Make("Walker");
+  GameObject* root = Make("Root");
+  root->SetActive(false);
+  auto* adopter = root->AddComponent<Adopter>();
+  adopter->taken = "Bodies/Body";
+  adopter->to = walker;
+  GameObject* body = Make("Body", Make("Bodies", root));
+  body->AddComponent<Recorder>()->label = "body";
+  Make("Inner", body)->AddComponent<Recorder>()->label = "inner";
+  root->SetActive(true);
+  EXPECT_EQ(body->parent(), walker);
+  EXPECT_EQ(events, (std::vector<std::string>{"body.Awake", "body.OnEnable", "inner.Awake", "inner.OnEnable"}));
+  Step();
+  EXPECT_NE(std::find(events.begin(), events.end(), "body.Update"), events.end());
 }
 
 TEST_F(SceneTest, DestroyHappensAtEndOfFrameAndHandlesReportIt) {
