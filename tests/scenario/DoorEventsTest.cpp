@@ -21,16 +21,6 @@ namespace {
 // Doors, key doors and switches on floors of the shipped data set, entered by the walker.
 class DoorEventsTest : public MapEventsTest {
  protected:
-  // Walks to a free neighbour of the door, then into it.
-  bool WalkInto(MapEvent* event) {
-    const engine::Vector2 cell = Cell(event);
-    const engine::Vector2 from = ReachableNeighbour(cell);
-    if (from.x < 0) return false;
-    if (PlayerCell() != from && !WalkTo(from)) return false;
-    em->currentEnteredMapEvent = nullptr;
-    bp->MoveToPosition({cell.x, cell.y, 0}, Gen()->mapWalkableInfoArray);
-    return StepUntil([&] { return em->currentEnteredMapEvent.Get() == event && !bp->isInMoving(); }, 5);
-  }
   // The panel answers; a right answer opens the door and its pair, either releases the player.
   void AnswerAtTheDoor(Door* door, bool right) {
     WordPanelScript::Push(right);
