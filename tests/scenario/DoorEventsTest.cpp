@@ -130,6 +130,10 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
 
   ASSERT_TRUE(sw->isWordTriggered());
   EXPECT_TRUE(sw->IsPlayerNeedToStopWhenEntered());
+  // Its first word stands over it until it is pressed.
+  ASSERT_TRUE(sw->tmPro);
+  EXPECT_TRUE(sw->tmPro->enabled());
+  EXPECT_EQ(sw->tmPro->text, sw->wordsArray[0].spell);
   const int unpressedOrder = sw->mapItemRenderer->sortingOrder;
   WordPanelScript::Push(false);
   ASSERT_TRUE(WalkInto(sw));
@@ -142,6 +146,7 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
   EXPECT_TRUE(sw->hasTriggered);
   EXPECT_EQ(sw->mapItemRenderer->sprite, sw->pressSwitchOff);
   EXPECT_EQ(sw->mapItemRenderer->sortingOrder, unpressedOrder - 1);
+  EXPECT_FALSE(sw->tmPro->enabled());
   EXPECT_TRUE(door->isOpen && pair->isOpen);
   EXPECT_FALSE(bp->isInEvent);
   for (engine::Vector2 cell : {Cell(sw), Cell(door), Cell(pair)}) EXPECT_TRUE(Permanent(3, cell));
@@ -156,6 +161,7 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
   ASSERT_TRUE(EnterFloor(0, 3));
   sw = All<PressSwitch>()[0];
   EXPECT_TRUE(sw->hasTriggered);
+  EXPECT_FALSE(sw->tmPro->enabled());
   EXPECT_EQ(sw->mapItemRenderer->sortingOrder, unpressedOrder - 1);
   EXPECT_TRUE(At<Door>(Cell(door).x, Cell(door).y)->isOpen);
 }
