@@ -26,27 +26,6 @@ namespace {
 // floors of the shipped data set through the real canvas, answered by taps.
 class WordPuzzleEventsTest : public MapEventsTest {
  protected:
-  template <class T>
-  T* Panel() {
-    auto found = em->expUICtr->gameObject()->GetComponentsInChildren<T>(true);
-    return found.empty() ? nullptr : found.front();
-  }
-  bool TapIn(engine::Component* panel, const std::string& path) {
-    engine::Transform* t = panel->transform()->Find(path);
-    auto* rt = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt) {
-      ADD_FAILURE() << "no active UI object " << path;
-      return false;
-    }
-    Tap(rt->worldRect().center());
-    return true;
-  }
-  bool TapObject(engine::GameObject* go) {
-    auto* rt = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt) return false;
-    Tap(rt->worldRect().center());
-    return true;
-  }
   Door* PuzzleDoor() {
     for (Door* d : All<Door>())
       if (d->hasPuzzle && !d->isOpen && ReachableNeighbour(Cell(d)).x >= 0) return d;
