@@ -231,5 +231,35 @@ TEST_F(WordPuzzleEventsTest, TheReviewPoolOffersTheQuizOncePerVisitAndLeavesItFr
   EXPECT_FALSE(bp->isInEvent);
 }
 
+// Tests of other map events script the panels: the quiz and the spelling then answer themselves.
+TEST_F(WordPuzzleEventsTest, ScriptedAnswersRunTheReviewQuizAndTheSpellingWithoutTaps) {
+  ASSERT_TRUE(EnterFloor(0, 3));
+  ReviewPool* pool = All<ReviewPool>().at(0);
+  WordRecordQuizView* quiz = Panel<WordRecordQuizView>();
+  std::vector<VyrWord> words;
+  for (auto* event : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<MapEvent>(true))
+    for (const VyrWord& w : event->wordsArray)
+      if (words.size() < 4 && std::none_of(words.begin(), words.end(), [&](const VyrWord& o) { return o.wordId == w.wordId; }))
+        words.push_back(w);
+  ASSERT_EQ(words.size(), 4u);
+  *em->expUICtr->wordRecords = words;
+  WordPanelScript::Push(false);
+  ASSERT_TRUE(WalkInto(pool));
+  EXPECT_TRUE(pool->isExausted);
+  StepSeconds(5);
+  EXPECT_FALSE(quiz->gameObject()->activeSelf());
+  EXPECT_EQ(quiz->wrongWordsCount, 1);
+  EXPECT_EQ(quiz->correctWordsCount, 3);
+  EXPECT_FALSE(bp->isInEvent);
+
+  std::shared_ptr<SpellItem> spellItem = Gen()->spellItemOfCurrentLevel;
+  ASSERT_TRUE(spellItem);
+  for (char c : spellItem->spell) Gen()->PlayerObtainCharacterFragment(c);
+  WordPanelScript::Push(true);
+  Panel<CreationView>()->OnSpellButtonClick();
+  EXPECT_TRUE(Player::mainPlayer()->allCollectedCharacters.empty());
+  EXPECT_TRUE(Panel<ItemDisplayView>()->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace testing_support
