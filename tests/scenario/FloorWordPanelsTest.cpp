@@ -8,7 +8,7 @@
 #include "explore_ui/ItemDisplayView.h"
 #include "foundation/MySQLiteHelper.h"
 #include "model/SpecialItem.h"
-#include "tests/scenario/MapEventsFixture.h"
+#include "tests/scenario/WordEventsFixture.h"
 #include "tests/scenario/StartUpFixture.h"
 #include "words/CreationView.h"
 #include "words/FillAndCodeCell.h"
@@ -29,7 +29,7 @@ namespace {
 
 // One floor of the shipped data set played through every kind of word panel its map
 // events open, each answered by taps, up to the save point that writes the answers.
-class FloorWordPanelsTest : public MapEventsTest {
+class FloorWordPanelsTest : public WordEventsTest {
  protected:
   // Stands beside the event and steps into it; true once the walk has entered it.
   bool StepInto(MapEvent* event) {
@@ -99,16 +99,7 @@ TEST_F(FloorWordPanelsTest, EveryWordPanelOfAFloorIsAnsweredByTapsAndTheWordTabl
   const std::string fillBefore = Counters(fillDoor->word.wordId);
   ASSERT_TRUE(StepInto(fillDoor));
   ASSERT_TRUE(wordHUD->characterFillPlane->activeInHierarchy());
-  for (auto& cell : wordHUD->fillAndCodeCells) {
-    if (!cell->fillButton->interactable()) continue;
-    int k = 0;
-    while (cell->codeArray[k] != fillDoor->word.spell[cell->cellIndex]) ++k;
-    ASSERT_TRUE(TapObject(cell->fillButton->gameObject()));
-    StepSeconds(0.3);
-    ASSERT_TRUE(TapObject(cell->codeButtons[k]->gameObject()));
-    StepSeconds(0.3);
-  }
-  StepSeconds(1.1);
+  FillLettersByTaps(wordHUD, fillDoor->word.spell);
   EXPECT_TRUE(fillDoor->isOpen);
 
   // Riddle at a puzzle door.

@@ -6,7 +6,7 @@
 #include "model/Item.h"
 #include "model/Puzzle.h"
 #include "model/SpellItem.h"
-#include "tests/scenario/MapEventsFixture.h"
+#include "tests/scenario/WordEventsFixture.h"
 #include "tests/scenario/StartUpFixture.h"
 #include "words/CreationView.h"
 #include "words/FillAndCodeCell.h"
@@ -24,7 +24,7 @@ namespace {
 
 // Riddles at puzzle doors, the floor's letters and spell item, and the review pool, on
 // floors of the shipped data set through the real canvas, answered by taps.
-class WordPuzzleEventsTest : public MapEventsTest {
+class WordPuzzleEventsTest : public WordEventsTest {
  protected:
   Door* PuzzleDoor() {
     for (Door* d : All<Door>())
@@ -85,16 +85,7 @@ TEST_F(WordPuzzleEventsTest, WithoutARiddleToAskThePuzzleDoorAsksForItsLetters) 
     EXPECT_FALSE(Panel<PuzzleView>()->gameObject()->activeSelf());
     ASSERT_TRUE(fill->gameObject()->activeSelf() && fill->characterFillPlane->activeSelf());
     EXPECT_EQ(fill->questionWord->wordId, door->word.wordId);
-    for (auto& cell : fill->fillAndCodeCells) {
-      if (!cell->fillButton->interactable()) continue;
-      int k = 0;
-      while (cell->codeArray[k] != door->word.spell[cell->cellIndex]) ++k;
-      ASSERT_TRUE(TapObject(cell->fillButton->gameObject()));
-      StepSeconds(0.3);
-      ASSERT_TRUE(TapObject(cell->codeButtons[k]->gameObject()));
-      StepSeconds(0.3);
-    }
-    StepSeconds(1.1);
+    FillLettersByTaps(fill, door->word.spell);
     EXPECT_TRUE(door->isOpen);
     EXPECT_FALSE(bp->isInEvent);
     em->ResetExploreData();
@@ -191,11 +182,7 @@ TEST_F(WordPuzzleEventsTest, TheReviewPoolOffersTheQuizOncePerVisitAndLeavesItFr
   EXPECT_EQ(pool->mapItemRenderer->sprite, pool->normalSprite);
   WordRecordQuizView* quiz = Panel<WordRecordQuizView>();
   ASSERT_TRUE(quiz);
-  std::vector<VyrWord> words;
-  for (auto* event : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<MapEvent>(true))
-    for (const VyrWord& w : event->wordsArray)
-      if (words.size() < 3 && std::none_of(words.begin(), words.end(), [&](const VyrWord& o) { return o.wordId == w.wordId; }))
-        words.push_back(w);
+  const std::vector<VyrWord> words = DistinctFloorWords(3);
   ASSERT_EQ(words.size(), 3u);
   *em->expUICtr->wordRecords = words;
 
@@ -236,11 +223,7 @@ TEST_F(WordPuzzleEventsTest, ScriptedAnswersRunTheReviewQuizAndTheSpellingWithou
   ASSERT_TRUE(EnterFloor(0, 3));
   ReviewPool* pool = All<ReviewPool>().at(0);
   WordRecordQuizView* quiz = Panel<WordRecordQuizView>();
-  std::vector<VyrWord> words;
-  for (auto* event : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<MapEvent>(true))
-    for (const VyrWord& w : event->wordsArray)
-      if (words.size() < 4 && std::none_of(words.begin(), words.end(), [&](const VyrWord& o) { return o.wordId == w.wordId; }))
-        words.push_back(w);
+  const std::vector<VyrWord> words = DistinctFloorWords(4);
   ASSERT_EQ(words.size(), 4u);
   *em->expUICtr->wordRecords = words;
   WordPanelScript::Push(false);
