@@ -175,7 +175,7 @@ void ExploreUICotroller::CallBackOnQuitMonsterDisplay(engine::Transform* trans) 
   if (monsterUIPool && trans) monsterUIPool->AddChildInstancesToPool(trans);
 }
 
-// Pause, stairs, final exit.
+// Pause, stairs.
 
 void ExploreUICotroller::ShowPauseHUD() {
   if (pauseHUD) pauseHUD->SetUpPauseHUD();
@@ -191,12 +191,6 @@ void ExploreUICotroller::ShowEnterExitQueryHUD(ExitType exitType) {
     enterExitHUD->SetUpEnterExitHUD(exitType);
     return;
   }
-  ReleaseHudPlayer();
-}
-
-// Until the query at the final exit is drawn, the player stays on the floor, released.
-void ExploreUICotroller::ShowFinalQuitQueryHUD() {
-  if (finishGameQueryHUD) finishGameQueryHUD->SetActive(false);
   ReleaseHudPlayer();
 }
 
@@ -349,6 +343,8 @@ void ExploreUICotroller::Reflect(engine::FieldVisitor& f) {
   f("wordRecordButton", wordRecordButton);
   f("bigMapButton", bigMapButton);
   f("quitBigMapButton", quitBigMapButton);
+  f("finishGameConfirmButton", finishGameConfirmButton);
+  f("finishGameCancelButton", finishGameCancelButton);
 }
 
 }  // namespace Quillmere
