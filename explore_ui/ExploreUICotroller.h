@@ -171,7 +171,8 @@ class ExploreUICotroller : public ScreenController {
   // Openers (ExploreUICotrollerPanels.cpp).
   void SetUpWordHUD(const std::vector<VyrWord>& words, const std::optional<std::string>& extraInfo);
   void SetUpWordHUD(const VyrWord& word);
-  void SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  // False when no riddle opened (no panel, or no riddle to ask).
+  bool SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
   void SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
                            CallBack unlockSuccessCallBack, CallBack unlockFailCallBack);
   void SetUpSpellItemView();
