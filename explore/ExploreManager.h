@@ -78,7 +78,8 @@ class ExploreManager : public engine::Component {
   // The panel shows copies; its answer changes the floor's object of the asked word.
   void ShowWordsChoosePlane(const MapEventWords& wordsArray, const std::optional<std::string>& extraInfo);
   void ShowCharacterFillPlane(const VyrWord& word);
-  void ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  // False when no riddle opened; the caller asks its word another way.
+  bool ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
   void ShowBillboard(Billboard* bb);
   bool NeedShowFullWordDetailWhenChooseWrong();
   void ChooseAnswerInWordHUD(bool isChooseCorrect);

@@ -92,6 +92,8 @@ void ExploreUICotroller::BindButtons() {
   BindButton(this, wordRecordButton, &ExploreUICotroller::OnWordRecordDetailButtonClick);
   BindButton(this, bigMapButton, &ExploreUICotroller::ShowBigMap);
   BindButton(this, quitBigMapButton, &ExploreUICotroller::QuitBigMap);
+  BindButton(this, finishGameConfirmButton, &ExploreUICotroller::OnConfirmFinishGame);
+  BindButton(this, finishGameCancelButton, &ExploreUICotroller::OnCancelFinishGame);
 }
 
 void ExploreUICotroller::SetMaskActive(const engine::Handle<engine::GameObject>& mask, bool active) {

@@ -52,9 +52,9 @@ void ExploreUICotroller::SetUpWordHUD(const VyrWord& word) {
   if (wordHUD) wordHUD->SetUpWordHUDAndShow(word);
 }
 
-void ExploreUICotroller::SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
+bool ExploreUICotroller::SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
   StopMapWalkers();
-  if (puzzleView) puzzleView->SetUpMonsterPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
+  return puzzleView && puzzleView->SetUpMonsterPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
 }
 
 void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
@@ -77,10 +77,13 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
 void ExploreUICotroller::SetUpSpellItemView() {
   StopMapWalkers();
   ExploreManager* em = HudDriver();
-  if (!spellItemView || !em || !em->newMapGenerator) return;
-  std::shared_ptr<SpellItem> spellItem = em->newMapGenerator->spellItemOfCurrentLevel;
+  std::shared_ptr<SpellItem> spellItem = em && em->newMapGenerator ? em->newMapGenerator->spellItemOfCurrentLevel : nullptr;
+  if (!spellItemView || !spellItem) {
+    StartMapWalkers();
+    return;
+  }
   engine::Handle<ExploreUICotroller> self(this);
-  spellItemView->SetUpSpellView(spellItem.get(), [self, spellItem] {
+  spellItemView->SetUpSpellView(spellItem, [self, spellItem] {
     if (Player* player = Player::mainPlayer(); player && spellItem) player->spellRecord.push_back(spellItem->spell);
     if (self && self->creationView) self->creationView->HideCreateButton();
   });
@@ -88,7 +91,12 @@ void ExploreUICotroller::SetUpSpellItemView() {
 
 void ExploreUICotroller::QueryEnterWordRecordQuizView(CallBack enterQuizCallBack) {
   StopMapWalkers();
-  if (wordRecordQuizView && wordRecords) wordRecordQuizView->SetUpwordRecordQuizView(*wordRecords, std::move(enterQuizCallBack));
+  if (wordRecordQuizView && wordRecords) {
+    wordRecordQuizView->SetUpwordRecordQuizView(*wordRecords, std::move(enterQuizCallBack));
+    return;
+  }
+  ReleaseHudPlayer();
+  StartMapWalkers();
 }
 
 // Without the character screen in the data set the meeting ends at once.
@@ -157,7 +165,7 @@ void ExploreUICotroller::CallBackOnQuitMonsterDisplay(engine::Transform* trans) 
   if (monsterUIPool && trans) monsterUIPool->AddChildInstancesToPool(trans);
 }
 
-// Pause, stairs, final exit.
+// Pause, stairs.
 
 void ExploreUICotroller::ShowPauseHUD() {
   if (pauseHUD) pauseHUD->SetUpPauseHUD();
@@ -173,12 +181,6 @@ void ExploreUICotroller::ShowEnterExitQueryHUD(ExitType exitType) {
     enterExitHUD->SetUpEnterExitHUD(exitType);
     return;
   }
-  ReleaseHudPlayer();
-}
-
-// Until the query at the final exit is drawn, the player stays on the floor, released.
-void ExploreUICotroller::ShowFinalQuitQueryHUD() {
-  if (finishGameQueryHUD) finishGameQueryHUD->SetActive(false);
   ReleaseHudPlayer();
 }
 
@@ -331,6 +333,8 @@ void ExploreUICotroller::Reflect(engine::FieldVisitor& f) {
   f("wordRecordButton", wordRecordButton);
   f("bigMapButton", bigMapButton);
   f("quitBigMapButton", quitBigMapButton);
+  f("finishGameConfirmButton", finishGameConfirmButton);
+  f("finishGameCancelButton", finishGameCancelButton);
 }
 
 }  // namespace Quillmere
