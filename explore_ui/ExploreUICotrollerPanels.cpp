@@ -4,7 +4,9 @@
 #include "battle/BattleMonsterUIController.h"
 #include "battle/BattlePlayerController.h"
 #include "battle/BattlePlayerUIController.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "explore/Billboard.h"
 #include "explore/ExploreManager.h"
 #include "explore_ui/BillboardHUD.h"
@@ -104,17 +106,33 @@ void ExploreUICotroller::EnterNPC(const VyrNPC& npc) {
   StopMapWalkers();
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->UIManager || !ShipsPackage(CommonData::npcCanvasBundleName)) {
-    rejectNewUI = false;
-    ReleaseHudPlayer();
-    StartMapWalkers();
-    if (ExploreManager* em = HudDriver()) em->EnableExploreInteractivity();
+    EndNPCMeeting();
     return;
   }
   auto shared = std::make_shared<VyrNPC>(npc);
-  gm->UIManager->SetUpCanvasWith(CommonData::npcCanvasBundleName, "NPCCanvas", [shared] {
-    engine::GameObject* canvas = engine::Find("NPCCanvas");
-    if (auto* view = canvas ? canvas->GetComponent<NPCViewController>() : nullptr) view->SetUpNPCView(*shared);
+  engine::Handle<ExploreUICotroller> self(this);
+  gm->UIManager->SetUpCanvasWith(CommonData::npcCanvasBundleName, "NPCCanvas", [shared, self](ScreenLoad result) {
+    engine::GameObject* canvas = result == ScreenLoad::Shown ? engine::Find("NPCCanvas") : nullptr;
+    if (auto* view = canvas ? canvas->GetComponent<NPCViewController>() : nullptr)
+      view->SetUpNPCView(*shared);
+    else if (self) {
+      self->GiveBackAfterFailedScreen("NPCCanvas");
+      self->EndNPCMeeting();
+    }
   }, false, true, true);
+}
+
+void ExploreUICotroller::EndNPCMeeting() {
+  rejectNewUI = false;
+  ReleaseHudPlayer();
+  StartMapWalkers();
+  if (ExploreManager* em = HudDriver()) em->EnableExploreInteractivity();
+}
+
+void ExploreUICotroller::GiveBackAfterFailedScreen(const std::string& canvasName) {
+  engine::Log::Warning("ExploreUICotroller: the screen \"" + canvasName + "\" did not open");
+  engine::Time::SetTimeScale(1);
+  rejectNewUI = false;
 }
 
 // Signpost, diary, bestiary.
