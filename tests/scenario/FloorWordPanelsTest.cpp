@@ -48,7 +48,9 @@ class FloorWordPanelsTest : public WordEventsTest {
   void CloseWordCardIfShown() {
     StepSeconds(0.3);
     WordDetailHUD* card = Panel<WordDetailHUD>();
-    if (card && card->gameObject()->activeSelf()) ASSERT_TRUE(TapIn(card, "Content/QuitButton"));
+    if (card && card->gameObject()->activeSelf()) {
+      ASSERT_TRUE(TapIn(card, "Content/QuitButton"));
+    }
     StepSeconds(0.3);
   }
   // The word table's counters of a word: "learnedTimes,ungraspTimes,isFamiliar".
@@ -84,7 +86,8 @@ TEST_F(FloorWordPanelsTest, EveryWordPanelOfAFloorIsAnsweredByTapsAndTheWordTabl
   ExploreUICotroller* hud = em->expUICtr.Get();
 
   // Meaning choice at the crystal: a right answer counts on the floor's word.
-  const VyrWord asked = crystal->wordsArray.at(0);
+  ASSERT_FALSE(crystal->wordsArray.empty());
+  const VyrWord asked = crystal->wordsArray[0];
   const std::string askedBefore = Counters(asked.wordId);
   ASSERT_TRUE(StepInto(crystal));
   WordHUD* wordHUD = hud->wordHUD.Get();
@@ -200,8 +203,11 @@ TEST_F(FloorWordPanelsTest, EveryWordPanelOfAFloorIsAnsweredByTapsAndTheWordTabl
   EXPECT_NE(reviewedBefore, CountersOf(afterReview));
   EXPECT_EQ(Counters(reviewed.wordId), CountersOf(afterReview));
   EXPECT_EQ(Counters(asked.wordId), CountersOf(afterChoice));
-  for (auto [word, before] : {std::pair{fillDoor->word, fillBefore}, std::pair{keyWord, keyBefore}})
-    if (word.wordId != reviewed.wordId && word.wordId != asked.wordId) EXPECT_EQ(Counters(word.wordId), before) << word.spell;
+  for (auto [word, before] : {std::pair{fillDoor->word, fillBefore}, std::pair{keyWord, keyBefore}}) {
+    if (word.wordId != reviewed.wordId && word.wordId != asked.wordId) {
+      EXPECT_EQ(Counters(word.wordId), before) << word.spell;
+    }
+  }
   EXPECT_NE(askedBefore, CountersOf(afterChoice));
 }
 
