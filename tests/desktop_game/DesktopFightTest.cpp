@@ -26,51 +26,6 @@ namespace {
 
 class DesktopFightTest : public DesktopGameTest {
  protected:
-  // From home through the explore button to floor 0, its fade done.
-  ExploreManager* EnterFloorZero() {
-    if (!BootToHomeInWindow()) return nullptr;
-    Player::mainPlayer()->currentLevelIndex = 0;
-    if (!ClickUI("CanvasContainer/HomeCanvas/ExploreButton")) return nullptr;
-    if (!RunUntil([] {
-          ExploreManager* em = ExploreManager::Instance();
-          return em && em->exploreSceneReady && engine::Time::timeScale() == 1;
-        }, 20))
-      return nullptr;
-    RunSeconds(0.5);
-    em = ExploreManager::Instance();
-    bp = em->battlePlayerCtr.Get();
-    gen = em->newMapGenerator.Get();
-    return em;
-  }
-
-  // A monster with `distance` free cells in a straight line beside it, and the far cell
-  // of that line. It stands still from now on, so the click finds it where it was.
-  engine::Handle<MapMonster> MonsterWithRoom(int distance, engine::Vector3& far) {
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (auto& m : gen->allMonstersInMap) {
-      if (!m) continue;
-      m->movableDistance = -1;
-      m->StopMoveImmidiately();
-      const engine::Vector3 at = m->transform()->position();
-      const int mx = static_cast<int>(std::lround(at.x)), my = static_cast<int>(std::lround(at.y));
-      for (int d = 0; d < 4; ++d) {
-        bool clear = true;
-        for (int i = 1; i <= distance && clear; ++i)
-          clear = gen->IsInMap(mx + dx[d] * i, my + dy[d] * i) && gen->mapWalkableInfoArray[mx + dx[d] * i][my + dy[d] * i] == 1;
-        if (!clear) continue;
-        far = {float(mx + dx[d] * distance), float(my + dy[d] * distance), 0};
-        return m;
-      }
-    }
-    return {};
-  }
-  // The player stands on the cell (a short walk is what the test is about, not the floor's maze).
-  void PlacePlayer(engine::Vector3 cell) {
-    bp->transform()->SetPosition(cell);
-    bp->SetNavigationOrigin(cell);
-    RunSeconds(0.3);
-  }
-
   // What the window showed while the fight ran, sampled every frame until the monster left the floor.
   struct Seen {
     std::set<std::string> playerAnims, monsterAnims;
@@ -114,10 +69,6 @@ class DesktopFightTest : public DesktopGameTest {
     }, maxSeconds);
     return seen;
   }
-
-  ExploreManager* em = nullptr;
-  BattlePlayerController* bp = nullptr;
-  NewMapGenerator* gen = nullptr;
 };
 
 TEST_F(DesktopFightTest, AClickOnAMonsterWalksThePlayerIntoAFightThatPlaysToTheWin) {

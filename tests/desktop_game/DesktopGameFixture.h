@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "battle/BattlePlayerController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
 #include "engine/render/RenderSystem.h"
+#include "explore/ExploreManager.h"
+#include "explore/MapMonster.h"
+#include "explore/NewMapGenerator.h"
+#include "model/Player.h"
 #include "tests/desktop/SdlClick.h"
 #include "tests/game_harness/ScenarioHarness.h"
 #include "tests/harness/Touch.h"
@@ -83,7 +89,55 @@ class DesktopGameTest : public ScenarioTest {
     if (auto image = engine().render().ReadScreen()) image->SaveJpeg(std::string(folder) + "/" + name + ".jpg");
   }
 
+  // From home through the explore button to floor 0, its fade done; sets em, bp and gen.
+  Quillmere::ExploreManager* EnterFloorZero() {
+    if (!BootToHomeInWindow()) return nullptr;
+    Quillmere::Player::mainPlayer()->currentLevelIndex = 0;
+    if (!ClickUI("CanvasContainer/HomeCanvas/ExploreButton")) return nullptr;
+    if (!RunUntil([] {
+          Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+          return em && em->exploreSceneReady && engine::Time::timeScale() == 1;
+        }, 20))
+      return nullptr;
+    RunSeconds(0.5);
+    em = Quillmere::ExploreManager::Instance();
+    bp = em->battlePlayerCtr.Get();
+    gen = em->newMapGenerator.Get();
+    return em;
+  }
+
+  // A monster with `distance` free cells in a straight line beside it, and the far cell
+  // of that line. It stands still from now on, so the click finds it where it was.
+  engine::Handle<Quillmere::MapMonster> MonsterWithRoom(int distance, engine::Vector3& far) {
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (auto& m : gen->allMonstersInMap) {
+      if (!m) continue;
+      m->movableDistance = -1;
+      m->StopMoveImmidiately();
+      const engine::Vector3 at = m->transform()->position();
+      const int mx = static_cast<int>(std::lround(at.x)), my = static_cast<int>(std::lround(at.y));
+      for (int d = 0; d < 4; ++d) {
+        bool clear = true;
+        for (int i = 1; i <= distance && clear; ++i)
+          clear = gen->IsInMap(mx + dx[d] * i, my + dy[d] * i) && gen->mapWalkableInfoArray[mx + dx[d] * i][my + dy[d] * i] == 1;
+        if (!clear) continue;
+        far = {float(mx + dx[d] * distance), float(my + dy[d] * distance), 0};
+        return m;
+      }
+    }
+    return {};
+  }
+  // The player stands on the cell (a short walk is what the test is about, not the floor's maze).
+  void PlacePlayer(engine::Vector3 cell) {
+    bp->transform()->SetPosition(cell);
+    bp->SetNavigationOrigin(cell);
+    RunSeconds(0.3);
+  }
+
   std::unique_ptr<engine::DesktopApp> app_;
+  Quillmere::ExploreManager* em = nullptr;
+  Quillmere::BattlePlayerController* bp = nullptr;
+  Quillmere::NewMapGenerator* gen = nullptr;
 };
 
 }  // namespace testing_support
