@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "model/Item.h"
 #include "model/SpellItemModel.h"
 
@@ -13,6 +15,11 @@ class SpellItem : public Item, public SpellItemFields {
     itemType = ItemType::SpellItem;
     this->itemCount = itemCount;
   }
+
+  // What the correctly spelled word yields: the item of attachInfo_1, or for an equipment
+  // reward the first piece of the player's grade and the named type (and weapon type) at
+  // Gold quality. Null, logged, when no definition matches.
+  std::shared_ptr<Item> GenerateItem() const;
 };
 
 }  // namespace Quillmere
