@@ -37,29 +37,42 @@ void ExploreManager::Awake() {
 }
 
 void ExploreManager::FindPlayerAndHud() {
-  if (!battlePlayerCtr)
-    if (engine::GameObject* go = engine::Find("Player/BattlePlayer")) battlePlayerCtr = go->GetComponent<BattlePlayerController>();
+  // Leaving exploration deactivates the walker, so it is found under the player object.
+  engine::GameObject* playerObject = engine::Find("Player");
+  if (engine::GameObject* walker = playerObject ? playerObject->FindChild("BattlePlayer") : nullptr) {
+    walker->SetActive(true);
+    if (!battlePlayerCtr) battlePlayerCtr = walker->GetComponent<BattlePlayerController>();
+  }
   if (!expUICtr)
     if (engine::GameObject* go = engine::Find("ExploreCanvas")) expUICtr = go->GetComponent<ExploreUICotroller>();
   AdoptPlayerBodies();
 }
 
 // The player object is made by the scene builder without a figure: the three body models
-// come with this package and join the player's walker the first time a driver is made.
+// come with this package and join the player's walker whenever a driver is made. Leaving
+// exploration releases the package, whose animations the bodies of an earlier visit still
+// show, so those are replaced by this package's.
 void ExploreManager::AdoptPlayerBodies() {
-  if (!battlePlayerCtr || battlePlayerCtr->playerForward) return;
-  engine::GameObject* bodies = gameObject()->FindChild("PlayerBodies");
+  engine::GameObject* bodies = battlePlayerCtr ? gameObject()->FindChild("PlayerBodies") : nullptr;
   if (!bodies) return;
   engine::GameObject* walker = battlePlayerCtr->gameObject();
+  bool adopted = false;
   auto adopt = [&](const char* name, engine::Handle<engine::GameObject>& slot) {
     engine::GameObject* body = bodies->FindChild(name);
     if (!body) return;
+    if (slot && slot.Get() != body) {
+      slot->SetActive(false);
+      slot->SetParent(nullptr, false);
+      engine::Destroy(slot.Get());
+    }
     body->SetParent(walker, false);
     slot = body;
+    adopted = true;
   };
   adopt("PlayerForward", battlePlayerCtr->playerForward);
   adopt("PlayerBackWard", battlePlayerCtr->playerBackWard);
   adopt("PlayerSide", battlePlayerCtr->playerSide);
+  if (adopted) battlePlayerCtr->ActiveBattlePlayer(false, false, false);
 }
 
 void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
@@ -69,13 +82,13 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
   Player* player = Player::mainPlayer();
   const bool isFinalLevel = player && player->currentLevelIndex == CommonData::maxLevelIndex;
   DisableExploreInteractivity();
+  floorWordList.clear();  // the builder fills it with the new floor's words
   if (!newMapGenerator || !newMapGenerator->SetUpMap(from)) {
     engine::Log::Error("ExploreManager: the floor " + std::to_string(player ? player->currentLevelIndex : -1) +
                        " could not be built");
     ReturnHomeAfterBrokenFloor();
     return;
   }
-  floorWordList.clear();
   if (player) {
     player->ClearCollectedCharacters();
     if (battlePlayerCtr) {

@@ -6,10 +6,10 @@
 
 namespace Quillmere {
 
-void ExploreManager::ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray,
+void ExploreManager::ShowWordsChoosePlane(const MapEventWords& wordsArray,
                                           const std::optional<std::string>& extraInfo) {
   MapWalkableEventsStopAction();
-  if (expUICtr) expUICtr->SetUpWordHUD(wordsArray, extraInfo);
+  if (expUICtr) expUICtr->SetUpWordHUD(wordsArray.Copies(), extraInfo);
 }
 
 // The letter fill is the one panel that leaves the walkers to the HUD's own stop.
@@ -17,9 +17,9 @@ void ExploreManager::ShowCharacterFillPlane(const VyrWord& word) {
   if (expUICtr) expUICtr->SetUpWordHUD(word);
 }
 
-void ExploreManager::ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
+bool ExploreManager::ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
   MapWalkableEventsStopAction();
-  if (expUICtr) expUICtr->SetUpPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
+  return expUICtr && expUICtr->SetUpPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
 }
 
 void ExploreManager::ShowBillboard(Billboard* bb) {

@@ -114,6 +114,9 @@ class ExploreUICotroller : public ScreenController {
   engine::Handle<engine::Button> wordRecordButton;
   engine::Handle<engine::Button> bigMapButton;
   engine::Handle<engine::Button> quitBigMapButton;
+  // The two answers of the query at the final exit.
+  engine::Handle<engine::Button> finishGameConfirmButton;
+  engine::Handle<engine::Button> finishGameCancelButton;
 
   void Awake() override;
 
@@ -168,7 +171,8 @@ class ExploreUICotroller : public ScreenController {
   // Openers (ExploreUICotrollerPanels.cpp).
   void SetUpWordHUD(const std::vector<VyrWord>& words, const std::optional<std::string>& extraInfo);
   void SetUpWordHUD(const VyrWord& word);
-  void SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  // False when no riddle opened (no panel, or no riddle to ask).
+  bool SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
   void SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
                            CallBack unlockSuccessCallBack, CallBack unlockFailCallBack);
   void SetUpSpellItemView();
@@ -185,13 +189,22 @@ class ExploreUICotroller : public ScreenController {
   void ShowPauseHUD();
   void QuitPauseHUD();
   void ShowEnterExitQueryHUD(ExitType exitType);
+  // The query at the final exit; the player stays held until it is answered.
   void ShowFinalQuitQueryHUD();
+  // Ends the game: the screen goes black, the music stops, the ending plays (it writes the
+  // play record), the next run starts from the new-game record and home opens.
+  void OnConfirmFinishGame();
+  // Closes the query and releases the player.
+  void OnCancelFinishGame();
   void OnWordRecordDetailButtonClick();
   void SetUpWordDetailHUD(bool controlMoveWhenQuit, CallBack quitCallBack);
   void SetUpSimpleItemDetail(const Item& item);
   void SetUpSaveDataHintViewAndSave(CallBack saveCallBack, CallBack saveFinishCallBack);
   // Back to home from the pause panel, through the screen manager.
   void ConfirmQuitToHomeView();
+  // What every opener of a screen over the map does when that screen can not be shown:
+  // a warning, the time runs again and the modal guard is cleared.
+  void GiveBackAfterFailedScreen(const std::string& canvasName);
 
   // Letter strip.
   void ClearCharacterFragments();
@@ -214,6 +227,8 @@ class ExploreUICotroller : public ScreenController {
   void BindPanels();
   void PreloadHiddenCanvases();
   void PlayNewPlayerStory();
+  // A meeting with a character that shows no screen: the player and the floor go on.
+  void EndNPCMeeting();
   void SetUpBestiary();
   void GetMonstersDataAndUI();
   // Moves the word to the end of the records, dropping an earlier record of its wordId.

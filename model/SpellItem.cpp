@@ -1,6 +1,5 @@
 #include "model/SpellItem.h"
 
-#include "engine/core/Log.h"
 #include "model/Equipment.h"
 #include "model/ModelDataSource.h"
 #include "model/Player.h"
@@ -9,20 +8,29 @@ namespace Quillmere {
 
 std::shared_ptr<Item> SpellItem::GenerateItem() const {
   if (spellItemType != SpellItemType::Equipment) return Item::NewItemWith(attachInfo_1, 1);
-  Player* player = Player::mainPlayer();
-  const int unlocked = player ? player->maxUnlockLevelIndex : 0;
-  int grade = (unlocked - 1) / 5 + 1;  // the division cuts toward zero: 0 to 5 give 1
+  const Player* player = Player::mainPlayer();
+  int grade = ((player ? player->maxUnlockLevelIndex : 0) - 1) / 5 + 1;
   if (grade == 10) grade = 9;
+  const auto fits = [this](const EquipmentModel& m) {
+    return static_cast<int>(m.equipmentType) == attachInfo_1 &&
+           (attachInfo_1 != 0 || static_cast<int>(m.weaponType) == attachInfo_2);
+  };
+  const EquipmentModel* chosen = nullptr;
+  const EquipmentModel* sameKind = nullptr;
   for (const EquipmentModel& m : ModelDataSource::Current().allEquipmentModels()) {
-    if (m.equipmentGrade != grade || static_cast<int>(m.equipmentType) != attachInfo_1) continue;
-    if (attachInfo_1 == static_cast<int>(EquipmentType::Weapon) && static_cast<int>(m.weaponType) != attachInfo_2) continue;
-    auto piece = std::dynamic_pointer_cast<Equipment>(Item::NewItemWith(m.itemId, 1));
-    if (piece) piece->SetToGoldQuality();
-    return piece;
+    if (!fits(m)) continue;
+    if (!sameKind) sameKind = &m;
+    if (m.equipmentGrade == grade) {
+      chosen = &m;
+      break;
+    }
   }
-  engine::Log::Error("spell word " + spell + ": no equipment of grade " + std::to_string(grade) + " and type " +
-                     std::to_string(attachInfo_1) + "/" + std::to_string(attachInfo_2));
-  return nullptr;
+  // A table without that grade of the kind still gives the first piece of the kind.
+  if (!chosen) chosen = sameKind;
+  if (!chosen) return nullptr;
+  std::shared_ptr<Item> item = Item::NewItemWith(chosen->itemId, 1);
+  if (auto* equipment = dynamic_cast<Equipment*>(item.get())) equipment->SetToGoldQuality();
+  return item;
 }
 
 }  // namespace Quillmere

@@ -6,7 +6,8 @@
 
 namespace Quillmere {
 
-// The floor's hidden spell word, held by the floor builder while the floor lasts; never saved.
+// The floor's spell item: the word whose letters lie on the floor and what spelling it
+// yields. Made by the floor builder; never carried.
 class SpellItem : public Item, public SpellItemFields {
  public:
   SpellItem() = default;
@@ -16,9 +17,8 @@ class SpellItem : public Item, public SpellItemFields {
     this->itemCount = itemCount;
   }
 
-  // What the correctly spelled word yields: the item of attachInfo_1, or for an equipment
-  // reward the first piece of the player's grade and the named type (and weapon type) at
-  // Gold quality. Null, logged, when no definition matches.
+  // The item a correct spelling yields: the item of attachInfo_1, or for equipment a
+  // gold-quality piece of the player's grade. Null when the tables hold no such item.
   std::shared_ptr<Item> GenerateItem() const;
 };
 

@@ -190,7 +190,9 @@ TEST_F(ItemUseTest, SpellWordsYieldTheirItemOrAGoldPieceOfTheFloorsGrade) {
     EXPECT_EQ(r->itemId, c.id) << c.floor;
   }
   player_->maxUnlockLevelIndex = 20;
-  EXPECT_EQ(SpellItem(ring, 1).GenerateItem(), nullptr) << "no grade-4 ring";
+  auto anyRing = SpellItem(ring, 1).GenerateItem();
+  ASSERT_TRUE(anyRing);
+  EXPECT_EQ(anyRing->itemId, 4) << "no grade-4 ring: the first ring";
 
   SpellItemModel potion;
   potion.spellItemType = SpellItemType::Consumables;

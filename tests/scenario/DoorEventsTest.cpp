@@ -21,16 +21,6 @@ namespace {
 // Doors, key doors and switches on floors of the shipped data set, entered by the walker.
 class DoorEventsTest : public MapEventsTest {
  protected:
-  // Walks to a free neighbour of the door, then into it.
-  bool WalkInto(MapEvent* event) {
-    const engine::Vector2 cell = Cell(event);
-    const engine::Vector2 from = ReachableNeighbour(cell);
-    if (from.x < 0) return false;
-    if (PlayerCell() != from && !WalkTo(from)) return false;
-    em->currentEnteredMapEvent = nullptr;
-    bp->MoveToPosition({cell.x, cell.y, 0}, Gen()->mapWalkableInfoArray);
-    return StepUntil([&] { return em->currentEnteredMapEvent.Get() == event && !bp->isInMoving(); }, 5);
-  }
   // The panel answers; a right answer opens the door and its pair, either releases the player.
   void AnswerAtTheDoor(Door* door, bool right) {
     WordPanelScript::Push(right);
@@ -141,6 +131,10 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
 
   ASSERT_TRUE(sw->isWordTriggered());
   EXPECT_TRUE(sw->IsPlayerNeedToStopWhenEntered());
+  // Its first word stands over it until it is pressed.
+  ASSERT_TRUE(sw->tmPro);
+  EXPECT_TRUE(sw->tmPro->enabled());
+  EXPECT_EQ(sw->tmPro->text, sw->wordsArray[0].spell);
   const int unpressedOrder = sw->mapItemRenderer->sortingOrder;
   WordPanelScript::Push(false);
   ASSERT_TRUE(WalkInto(sw));
@@ -153,6 +147,7 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
   EXPECT_TRUE(sw->hasTriggered);
   EXPECT_EQ(sw->mapItemRenderer->sprite, sw->pressSwitchOff);
   EXPECT_EQ(sw->mapItemRenderer->sortingOrder, unpressedOrder - 1);
+  EXPECT_FALSE(sw->tmPro->enabled());
   EXPECT_TRUE(door->isOpen && pair->isOpen);
   EXPECT_FALSE(bp->isInEvent);
   for (engine::Vector2 cell : {Cell(sw), Cell(door), Cell(pair)}) EXPECT_TRUE(Permanent(3, cell));
@@ -167,6 +162,7 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
   ASSERT_TRUE(EnterFloor(0, 3));
   sw = All<PressSwitch>()[0];
   EXPECT_TRUE(sw->hasTriggered);
+  EXPECT_FALSE(sw->tmPro->enabled());
   EXPECT_EQ(sw->mapItemRenderer->sortingOrder, unpressedOrder - 1);
   EXPECT_TRUE(At<Door>(Cell(door).x, Cell(door).y)->isOpen);
 }

@@ -72,6 +72,16 @@ class MapEventsTest : public FloorTest {
     Step();
     return StepUntil([&] { return !bp->isInMoving() && bp->pathPosList.empty(); }, seconds);
   }
+  // Walks to a free neighbour of the event, then into it; true once the walk has entered it.
+  bool WalkInto(Quillmere::MapEvent* event) {
+    const engine::Vector2 cell = Cell(event);
+    const engine::Vector2 from = ReachableNeighbour(cell);
+    if (from.x < 0) return false;
+    if (PlayerCell() != from && !WalkTo(from)) return false;
+    em->currentEnteredMapEvent = nullptr;
+    bp->MoveToPosition({cell.x, cell.y, 0}, Gen()->mapWalkableInfoArray);
+    return StepUntil([&] { return em->currentEnteredMapEvent.Get() == event && !bp->isInMoving(); }, 5);
+  }
   // A walkable neighbour of the cell from which the player can reach it, or (-1, -1).
   engine::Vector2 ReachableNeighbour(engine::Vector2 cell) {
     const engine::Vector2 around[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};

@@ -42,6 +42,11 @@ TEST_F(StationEventsTest, ACrystalGivesASkillPointForARightAnswerAndIsUsedUpByEi
     ASSERT_TRUE(EnterFloor(0, 0));
     Crystal* crystal = All<Crystal>().at(0);
     ASSERT_FALSE(crystal->isExausted);
+    // Its first word stands over it until it is used up.
+    ASSERT_TRUE(crystal->tmPro && crystal->isWordTriggered());
+    EXPECT_TRUE(crystal->tmPro->enabled());
+    EXPECT_EQ(crystal->tmPro->text, crystal->wordsArray[0].spell);
+    EXPECT_GT(crystal->tmPro->transform()->position().y, crystal->transform()->position().y);
     const int points = player.skillNumLeft;
     WordPanelScript::Push(right);
     bp->isInEvent = true;
@@ -51,6 +56,7 @@ TEST_F(StationEventsTest, ACrystalGivesASkillPointForARightAnswerAndIsUsedUpByEi
     EXPECT_EQ(Toasted("技能点+1"), right);
     EXPECT_TRUE(crystal->isExausted);
     EXPECT_EQ(crystal->mapItemRenderer->sprite, crystal->crystalExaustedSprite);
+    EXPECT_FALSE(crystal->tmPro->enabled());
     EXPECT_TRUE(ThisVisit(Cell(crystal)));
     EXPECT_FALSE(bp->isInEvent);
 

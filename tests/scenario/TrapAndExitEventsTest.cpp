@@ -1,9 +1,14 @@
+#include <nlohmann/json.hpp>
+
 #include "explore/Exit.h"
+#include "explore/FinalExit.h"
 #include "explore/MapMonster.h"
 #include "explore/Trap.h"
 #include "explore_ui/EnterExitHUD.h"
+#include "foundation/CommonData.h"
+#include "foundation/SoundManager.h"
 #include "model/Monster.h"
-#include "tests/scenario/MapEventsFixture.h"
+#include "tests/scenario/FloorEventsPlay.h"
 
 using namespace Quillmere;
 
@@ -11,7 +16,7 @@ namespace testing_support {
 namespace {
 
 // Traps and stairs on floors of the shipped data set.
-class TrapAndExitEventsTest : public MapEventsTest {
+class TrapAndExitEventsTest : public FloorPlayTest {
  protected:
   void GivePlayerHealth(int health) {
     Player* player = Player::mainPlayer();
@@ -152,6 +157,62 @@ TEST_F(TrapAndExitEventsTest, TheBossSealTurnsWithTheStairs) {
     exit->InitializeWithAttachedInfo(4, MapAttachedInfoTile("exit", Cell(exit), {KVPair("direction", direction)}));
     EXPECT_FLOAT_EQ(exit->sealAnimBoss->transform()->localRotation(), angle);
   }
+}
+
+// The last floor's final exit asks first: cancelled, the player stays, free; confirmed, the
+// screen goes black, the music stops, the finished game joins the play records and the
+// next run starts from the new-game record, at home.
+TEST_F(TrapAndExitEventsTest, TheFinalExitEndsTheGameOnceConfirmed) {
+  ASSERT_TRUE(EnterFloor(CommonData::maxLevelIndex, CommonData::maxLevelIndex));
+  for (Exit* exit : All<Exit>()) EXPECT_EQ(exit->exitType, ExitType::ToLastLevel);
+  ASSERT_EQ(All<FinalExit>().size(), 1u);
+  FinalExit* finalExit = All<FinalExit>()[0];
+  engine::Handle<ExploreUICotroller> hud(em->expUICtr.Get());
+  ASSERT_TRUE(hud->finishGameQueryHUD);
+
+  ASSERT_TRUE(Reach(finalExit));
+  EXPECT_TRUE(hud->finishGameQueryHUD->activeSelf());
+  EXPECT_TRUE(bp->isInEvent);
+  ASSERT_TRUE(TapButton(hud->finishGameCancelButton));
+  EXPECT_FALSE(hud->finishGameQueryHUD->activeSelf());
+  EXPECT_FALSE(bp->isInEvent);
+  EXPECT_FALSE(IsShown("HomeCanvas"));
+
+  Player& player = *Player::mainPlayer();
+  player.maxUnlockLevelIndex = CommonData::maxLevelIndex;
+  player.totaldefeatMonsterCount = 40;
+  player.learnedWordsCountInCurrentExplore = 120;
+  player.correctWordsCountInCurrentExplore = 90;
+  const size_t records = Data().allPlayRecords().size();
+  MapEventsRecord::AddEventTriggeredRecord(Data().mapEventsRecords(), CommonData::maxLevelIndex, {1, 1});
+  SoundManager& sound = *GameManager::Instance()->soundManager;
+  sound.PlayBgmAudioClip(CommonData::exploreBgmName);
+  ASSERT_TRUE(sound.bgmAS->isPlaying());
+
+  ASSERT_TRUE(Reach(finalExit));
+  ASSERT_TRUE(TapButton(hud->finishGameConfirmButton));
+  EXPECT_FALSE(sound.bgmAS->isPlaying());
+  if (hud) {
+    EXPECT_TRUE(hud->transitionMask->gameObject()->activeInHierarchy());
+  }
+  ASSERT_TRUE(StepUntil([] { return IsShown("HomeCanvas") && !ExploreManager::Instance(); }, 5));
+
+  ASSERT_EQ(Data().allPlayRecords().size(), records + 1);
+  const nlohmann::json saved = nlohmann::json::parse(ReadFile(CommonData::playRecordsFilePath()))["Items"];
+  ASSERT_EQ(saved.size(), records + 1);
+  EXPECT_EQ(saved.back()["finishGame"], true);
+  EXPECT_EQ(saved.back()["dieFrom"], "");
+  EXPECT_EQ(saved.back()["maxExploreLevel"], 50);
+  EXPECT_EQ(saved.back()["evaluatePoint"], 79);
+  EXPECT_EQ(saved.back()["evaluateString"], "F");
+
+  // The player loaded at home is the new run's, saved as such.
+  Player& next = *Player::mainPlayer();
+  EXPECT_TRUE(next.needChooseDifficulty);
+  EXPECT_EQ(next.currentLevelIndex, 0);
+  EXPECT_EQ(next.totaldefeatMonsterCount, 0);
+  EXPECT_EQ(next.learnedWordsCountInCurrentExplore, 0);
+  EXPECT_FALSE(Permanent(CommonData::maxLevelIndex, {1, 1}));
 }
 
 }  // namespace
