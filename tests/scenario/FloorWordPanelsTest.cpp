@@ -2,6 +2,7 @@
 
 #include "explore/CharacterFragment.h"
 #include "explore/Crystal.h"
+#include "explore/DiaryPaper.h"
 #include "explore/Door.h"
 #include "explore/KeyDoor.h"
 #include "explore/SavePoint.h"
@@ -85,6 +86,20 @@ TEST_F(FloorWordPanelsTest, EveryWordPanelOfAFloorIsAnsweredByTapsAndTheWordTabl
   ASSERT_TRUE(fillDoor && puzzleDoor && keyDoor && station);
   ExploreUICotroller* hud = em->expUICtr.Get();
 
+  // The floor's letters are picked up where they lie (they may lie beside a door); its
+  // diary page, which would hold the player, is put away.
+  for (auto* page : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<DiaryPaper>()) {
+    Gen()->SetWalkCode(page->transform()->position(), 1);
+    page->gameObject()->SetActive(false);
+  }
+  std::shared_ptr<SpellItem> spellItem = Gen()->spellItemOfCurrentLevel;
+  ASSERT_TRUE(spellItem);
+  for (CharacterFragment* f : Gen()->characterFragmentContainer->gameObject()->GetComponentsInChildren<CharacterFragment>()) {
+    PlaceOn({f->oriPos.x, f->oriPos.y});
+    StepSeconds(1.6);
+  }
+  ASSERT_EQ(Player::mainPlayer()->allCollectedCharacters.size(), spellItem->spell.size());
+
   // Meaning choice at the crystal: a right answer counts on the floor's word.
   ASSERT_FALSE(crystal->wordsArray.empty());
   const VyrWord asked = crystal->wordsArray[0];
@@ -138,16 +153,7 @@ TEST_F(FloorWordPanelsTest, EveryWordPanelOfAFloorIsAnsweredByTapsAndTheWordTabl
   CloseWordCardIfShown();
   EXPECT_TRUE(keyDoor->isOpen);
 
-  // The floor's letters, picked up where they lie, spell its spell item.
-  std::vector<CharacterFragment*> fragments =
-      Gen()->characterFragmentContainer->gameObject()->GetComponentsInChildren<CharacterFragment>();
-  std::shared_ptr<SpellItem> spellItem = Gen()->spellItemOfCurrentLevel;
-  ASSERT_TRUE(spellItem);
-  ASSERT_EQ(fragments.size(), spellItem->spell.size());
-  for (CharacterFragment* f : fragments) {
-    PlaceOn({f->oriPos.x, f->oriPos.y});
-    StepSeconds(1.6);
-  }
+  // The letters picked up first spell the floor's spell item.
   CreationView* strip = Panel<CreationView>();
   ASSERT_TRUE(TapObject(strip->createButton->gameObject()));
   StepSeconds(0.3);
