@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/platform/backends/sdl/DesktopApp.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/desktop/SdlClick.h"
 #include "tests/scenario/FloorJourneyFixture.h"
 
 namespace testing_support {
@@ -27,7 +29,7 @@ class FloorJourneyWindowTest : public FloorJourneyTest {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The window's own size as the logical screen: the software renderer draws a quarter
-    // of the phone's pixels.
+    // of the phone's pixels (clicks through a scaling letterbox are the smoke test's).
     config_.screenWidth = kWindowWidth;
     config_.screenHeight = kWindowHeight;
     ScenarioTest::SetUp();
@@ -57,18 +59,7 @@ class FloorJourneyWindowTest : public FloorJourneyTest {
     const float top = (kWindowHeight - engine().screenHeight() * scale) / 2;
     const int x = static_cast<int>(left + screenPoint.x * scale);
     const int y = static_cast<int>(top + (engine().screenHeight() - screenPoint.y) * scale);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = SDL_GetWindowID(app_->window());
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.clicks = 1;
-      ev.button.x = x;
-      ev.button.y = y;
-      ASSERT_EQ(SDL_PushEvent(&ev), 1);
-      app_->RunFrame(kFrame);
-    }
+    ASSERT_TRUE(PushLeftClick(app_->window(), x, y, [&] { app_->RunFrame(kFrame); }));
   }
   void Snapshot(const std::string& name) override {
     const char* folder = std::getenv("QUILLMERE_SHOTS");
