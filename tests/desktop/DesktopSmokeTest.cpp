@@ -118,7 +118,10 @@ class DesktopSmokeTest : public testing_support::EngineTest {
   }
   // Presses and releases the left button at window pixel (x, y), a frame each.
   void Click(int x, int y) {
-    ASSERT_TRUE(testing_support::PushLeftClick(app_->window(), x, y, [&] { Frames(1); }));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      ASSERT_TRUE(testing_support::PushLeftButton(app_->window(), type, x, y));
+      Frames(1);
+    }
   }
   std::shared_ptr<CapturedImage> Capture() {
     auto shot = engine().render().ReadScreen();

@@ -3,24 +3,18 @@
 
 namespace testing_support {
 
-// A left click as the window system delivers one: the press, then the release, at window
-// pixel (x, y) through SDL's event queue, running one frame after each. False when SDL
-// refused an event.
-template <class Frame>
-bool PushLeftClick(SDL_Window* window, int x, int y, Frame runFrame) {
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event ev{};
-    ev.type = type;
-    ev.button.windowID = SDL_GetWindowID(window);
-    ev.button.button = SDL_BUTTON_LEFT;
-    ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    ev.button.clicks = 1;
-    ev.button.x = x;
-    ev.button.y = y;
-    if (SDL_PushEvent(&ev) != 1) return false;
-    runFrame();
-  }
-  return true;
+// Queues a left-button press or release (SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP) at window
+// pixel (x, y), as a mouse click reaches the desktop loop.
+inline bool PushLeftButton(SDL_Window* window, Uint32 type, int x, int y) {
+  SDL_Event ev{};
+  ev.type = type;
+  ev.button.windowID = SDL_GetWindowID(window);
+  ev.button.button = SDL_BUTTON_LEFT;
+  ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  ev.button.clicks = 1;
+  ev.button.x = x;
+  ev.button.y = y;
+  return SDL_PushEvent(&ev) == 1;
 }
 
 }  // namespace testing_support

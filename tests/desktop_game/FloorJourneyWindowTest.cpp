@@ -6,11 +6,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
 #include "engine/render/CapturedImage.h"
 #include "engine/render/RenderSystem.h"
@@ -21,8 +21,8 @@ namespace testing_support {
 namespace {
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
-constexpr double kFrame = 1.0 / 30;
 
+// The journey's finger is the mouse and its clock the window's own loop.
 class FloorJourneyWindowTest : public FloorJourneyTest {
  protected:
   void SetUp() override {
@@ -42,24 +42,26 @@ class FloorJourneyWindowTest : public FloorJourneyTest {
     FloorJourneyTest::TearDown();
   }
 
-  // Window frames of the desktop loop, each with its events and its present.
+  // The desktop loop with its real, capped frame times. The limit is on the game's time,
+  // which slow frames on a loaded machine stretch, with a cap of real time for a game
+  // whose time stands still.
   bool RunUntil(const std::function<bool()>& condition, double seconds) override {
-    for (double t = 0; !condition(); t += kFrame) {
-      if (t >= seconds) return false;
-      app_->RunFrame(kFrame);
-    }
-    return true;
+    const engine::Clock& clock = engine().clock();
+    const double gameStart = clock.time, realStart = clock.realtimeSinceStartup;
+    bool met = false;
+    app_->RunWhile([&] {
+      met = condition();
+      return !met && clock.time - gameStart < seconds && clock.realtimeSinceStartup - realStart < 4 * seconds;
+    });
+    return met;
   }
-  // A left click at a point of the logical screen (origin bottom-left): down, a frame, up,
-  // a frame, at the window pixel the letterbox shows that point at.
+  // A quick click at a logical screen point (origin bottom-left): press and release in one
+  // frame's queue.
   void TapScreen(engine::Vector2 screenPoint) override {
-    const float scale = std::min(static_cast<float>(kWindowWidth) / engine().screenWidth(),
-                                 static_cast<float>(kWindowHeight) / engine().screenHeight());
-    const float left = (kWindowWidth - engine().screenWidth() * scale) / 2;
-    const float top = (kWindowHeight - engine().screenHeight() * scale) / 2;
-    const int x = static_cast<int>(left + screenPoint.x * scale);
-    const int y = static_cast<int>(top + (engine().screenHeight() - screenPoint.y) * scale);
-    ASSERT_TRUE(PushLeftClick(app_->window(), x, y, [&] { app_->RunFrame(kFrame); }));
+    const int x = static_cast<int>(screenPoint.x), y = static_cast<int>(kWindowHeight - screenPoint.y);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) ASSERT_TRUE(PushLeftButton(app_->window(), type, x, y));
+    int frames = 2;
+    app_->RunWhile([&] { return frames-- > 0; });
   }
   void Snapshot(const std::string& name) override {
     const char* folder = std::getenv("QUILLMERE_SHOTS");
