@@ -162,6 +162,29 @@ TEST_F(RewardEventsTest, AGoldBoxGivesGoldQualityAndIsGoneForTheRunEvenAfterAWro
   EXPECT_EQ(Gen()->mapWalkableInfoArray[int(wrongCell.x)][int(wrongCell.y)], 1);
 }
 
+// With room the item is in the bag at once; its icon hops 0.25 up and back within 1 s,
+// then flies into the avatar in at most 0.5 s and goes back to its pool.
+TEST_F(RewardEventsTest, AWonItemWithRoomIsInTheBagAtOnceAndItsIconHopsAndFliesIn) {
+  ASSERT_TRUE(EnterFloor(0, 0));
+  EmptyBag();
+  const engine::Vector3 from{PlayerCell().x + 3, PlayerCell().y, 0};
+  Gen()->SetUpRewardInMap(Item::NewItemWith(301, 1), from);
+  EXPECT_EQ(Units(301), 1);
+  ASSERT_EQ(Rewards().size(), 1u);
+  RewardInMap* reward = Rewards()[0];
+  EXPECT_FALSE(reward->bc2d->enabled());
+  float highest = 0;
+  double elapsed = 0;
+  while (elapsed < 0.95) {
+    StepSeconds(0.05);
+    elapsed += 0.05;
+    highest = std::max(highest, reward->transform()->position().y - from.y);
+  }
+  EXPECT_NEAR(highest, 0.25f, 0.03f);
+  ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeSelf(); }, 0.7));
+  EXPECT_EQ(Units(301), 1) << "given once";
+}
+
 // With a full bag the won item waits on its cell, in the floor's record, through leaving
 // the floor and a restart of the game; walked onto with room it flies into the bag.
 // (A reward left waiting used to be lost with the floor.)
