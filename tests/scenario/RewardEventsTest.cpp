@@ -8,6 +8,8 @@
 #include "explore/RewardInMap.h"
 #include "explore/Treasure.h"
 #include "explore/TreasureBox.h"
+#include "engine/ui/Canvas.h"
+#include "explore_ui/NPCViewController.h"
 #include "model/Equipment.h"
 #include "model/Item.h"
 #include "shell/AchievementView.h"
@@ -183,6 +185,39 @@ TEST_F(RewardEventsTest, AWonItemWithRoomIsInTheBagAtOnceAndItsIconHopsAndFliesI
   EXPECT_NEAR(highest, 0.25f, 0.03f);
   ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeSelf(); }, 0.7));
   EXPECT_EQ(Units(301), 1) << "given once";
+}
+
+// A gift shown while the character screen is up: that screen adds it, so the reward only
+// flies; with a full bag the screen's own toast says so.
+TEST_F(RewardEventsTest, AGiftOnTheCharacterScreenIsNotAddedTwiceAndToastsThere) {
+  ASSERT_TRUE(EnterFloor(0, 0));
+  // The data set ships no character screen yet: a bare one with its toast stands in.
+  engine::GameObject* screen = engine::Find("NPCCanvas");
+  if (!screen) {
+    screen = Make("NPCCanvas");
+    screen->AddComponent<engine::Canvas>();
+    auto* stand = screen->AddComponent<NPCViewController>();
+    auto prefab = MyResourceManager::Instance()->LoadAssets<engine::Prefab>("ui/widgets", "TintHUD");
+    ASSERT_FALSE(prefab.empty());
+    stand->tintHUD = engine::Instantiate(prefab[0]->root(), screen)->GetComponent<TintHUD>();
+  }
+  auto* canvas = screen->GetComponent<engine::Canvas>();
+  auto* view = screen->GetComponent<NPCViewController>();
+  ASSERT_TRUE(canvas && view);
+  canvas->SetEnabled(true);
+  EmptyBag();
+  Gen()->SetUpRewardInMap(Item::NewItemWith(301, 1), {PlayerCell().x + 2, PlayerCell().y, 0});
+  StepSeconds(2);
+  EXPECT_EQ(Units(301), 0) << "the screen's own code adds it";
+  FillBag();
+  Gen()->SetUpRewardInMap(Item::NewItemWith(0, 1), {PlayerCell().x + 2, PlayerCell().y, 0});
+  ASSERT_TRUE(view->tintHUD);
+  bool shown = false;
+  for (auto& t : view->tintHUD->singleTextTints)
+    if (t && t->gameObject()->activeInHierarchy() && t->text() == RewardInMap::kBagFullTint) shown = true;
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(Toasted(RewardInMap::kBagFullTint));
+  canvas->SetEnabled(false);
 }
 
 // With a full bag the won item waits on its cell, in the floor's record, through leaving
