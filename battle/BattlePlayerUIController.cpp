@@ -297,30 +297,21 @@ void BattlePlayerUIController::OnBagButtonClick() {
   if (hud) hud->rejectNewUI = true;
   GameManager* gm = GameManager::Instance();
   UIManager* ui = gm ? gm->UIManager.Get() : nullptr;
-  auto opened = std::make_shared<bool>(false);
-  if (ui)
-    ui->SetUpCanvasWith(CommonData::bagCanvasBundleName, kBagCanvasName, [opened] {
-      engine::GameObject* canvas = engine::Find(kBagCanvasName);
-      auto* bag = canvas ? canvas->GetComponent<BagViewController>() : nullptr;
-      if (!bag) return;
-      *opened = true;
-      bag->SetUpBagView(true, [] {
-        if (ExploreUICotroller* h = Hud()) h->rejectNewUI = false;
-      });
-    }, false, true, true);
-  if (!*opened) engine::StartRoutine(this, GiveBackWhenBagFails(opened));
-}
-
-// A bag that never opens hands the time and the modal guard back, so the floor goes on.
-engine::Routine BattlePlayerUIController::GiveBackWhenBagFails(std::shared_ptr<bool> opened) {
-  co_await engine::WaitWhile([] {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->UIManager && gm->UIManager->IsCanvasLoading(kBagCanvasName);
-  });
-  if (*opened) co_return;
-  engine::Log::Warning("BattlePlayerUIController: the bag did not open");
-  engine::Time::SetTimeScale(1);
-  if (ExploreUICotroller* hud = Hud()) hud->rejectNewUI = false;
+  if (!ui) {
+    if (hud) hud->GiveBackAfterFailedScreen(kBagCanvasName);
+    return;
+  }
+  ui->SetUpCanvasWith(CommonData::bagCanvasBundleName, kBagCanvasName, [](ScreenLoad result) {
+    engine::GameObject* canvas = result == ScreenLoad::Shown ? engine::Find(kBagCanvasName) : nullptr;
+    auto* bag = canvas ? canvas->GetComponent<BagViewController>() : nullptr;
+    if (!bag) {
+      if (ExploreUICotroller* h = Hud()) h->GiveBackAfterFailedScreen(kBagCanvasName);
+      return;
+    }
+    bag->SetUpBagView(true, [] {
+      if (ExploreUICotroller* h = Hud()) h->rejectNewUI = false;
+    });
+  }, false, true, true);
 }
 
 void BattlePlayerUIController::Reflect(engine::FieldVisitor& f) {

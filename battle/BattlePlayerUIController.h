@@ -76,7 +76,6 @@ class BattlePlayerUIController : public BattleAgentUIController {
   void PoolButton(ActiveSkillButton* button);
   void BindButton(ActiveSkillButton* button, int index);
   void ReleaseAfterLevelUp();
-  engine::Routine GiveBackWhenBagFails(std::shared_ptr<bool> opened);
 
   engine::Handle<BattlePlayerController> mBpCtr;
   engine::TweenPtr escapeTween_;

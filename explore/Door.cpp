@@ -113,7 +113,9 @@ void Door::EnterMapEvent(BattlePlayerController* bp) {
         driver->MapWalkableEventsStartAction();
       }
     };
-    em->ShowPuzzleView([after] { after(true); }, [after] { after(false); });
+    // Without a riddle to ask (a gap in the riddle numbers, an empty table) the door asks
+    // for its letters instead, so no room stays sealed.
+    if (!em->ShowPuzzleView([after] { after(true); }, [after] { after(false); })) em->ShowCharacterFillPlane(word);
     return;
   }
   Toast(kSwitchDoorTint);

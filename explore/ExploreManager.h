@@ -76,7 +76,8 @@ class ExploreManager : public engine::Component {
   // the event the player entered.
   void ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray, const std::optional<std::string>& extraInfo);
   void ShowCharacterFillPlane(const VyrWord& word);
-  void ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  // False when no riddle opened; the caller asks its word another way.
+  bool ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
   void ShowBillboard(Billboard* bb);
   bool NeedShowFullWordDetailWhenChooseWrong();
   void ChooseAnswerInWordHUD(bool isChooseCorrect);

@@ -17,9 +17,9 @@ void ExploreManager::ShowCharacterFillPlane(const VyrWord& word) {
   if (expUICtr) expUICtr->SetUpWordHUD(word);
 }
 
-void ExploreManager::ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
+bool ExploreManager::ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
   MapWalkableEventsStopAction();
-  if (expUICtr) expUICtr->SetUpPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
+  return expUICtr && expUICtr->SetUpPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
 }
 
 void ExploreManager::ShowBillboard(Billboard* bb) {

@@ -63,8 +63,8 @@ void StartNewPlayerGuide() {
     StartMapWalkers();
     return;
   }
-  screens->SetUpCanvasWith(CommonData::guideCanvasBundleName, "GuideCanvas", [] {
-    engine::GameObject* canvas = engine::Find("GuideCanvas");
+  screens->SetUpCanvasWith(CommonData::guideCanvasBundleName, "GuideCanvas", [](ScreenLoad result) {
+    engine::GameObject* canvas = result == ScreenLoad::Shown ? engine::Find("GuideCanvas") : nullptr;
     auto* guide = canvas ? canvas->GetComponent<GuideViewController>() : nullptr;
     if (guide) guide->ShowNewPlayerGuide(StartMapWalkers);
     else StartMapWalkers();
@@ -336,10 +336,12 @@ void ExploreUICotroller::ShowExploreSceneSlowly() {
       self->ShowSaveResultHint();
     };
     if (screens && ShipsPackage(CommonData::guideCanvasBundleName)) {
-      screens->SetUpCanvasWith(CommonData::guideCanvasBundleName, "GuideCanvas", [afterGuideShown] {
-        engine::GameObject* canvas = engine::Find("GuideCanvas");
+      screens->SetUpCanvasWith(CommonData::guideCanvasBundleName, "GuideCanvas", [afterGuideShown](ScreenLoad result) {
+        engine::GameObject* canvas = result == ScreenLoad::Shown ? engine::Find("GuideCanvas") : nullptr;
         if (auto* guide = canvas ? canvas->GetComponent<GuideViewController>() : nullptr)
           guide->ShowNewPlayerGuide(StartMapWalkers);
+        else
+          StartMapWalkers();
         afterGuideShown();
       }, false, true, true);
     } else {

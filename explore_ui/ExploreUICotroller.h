@@ -171,7 +171,8 @@ class ExploreUICotroller : public ScreenController {
   // Openers (ExploreUICotrollerPanels.cpp).
   void SetUpWordHUD(const std::vector<VyrWord>& words, const std::optional<std::string>& extraInfo);
   void SetUpWordHUD(const VyrWord& word);
-  void SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
+  // False when no riddle opened (no panel, or no riddle to ask).
+  bool SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);
   void SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
                            CallBack unlockSuccessCallBack, CallBack unlockFailCallBack);
   void SetUpSpellItemView();
@@ -201,6 +202,9 @@ class ExploreUICotroller : public ScreenController {
   void SetUpSaveDataHintViewAndSave(CallBack saveCallBack, CallBack saveFinishCallBack);
   // Back to home from the pause panel, through the screen manager.
   void ConfirmQuitToHomeView();
+  // What every opener of a screen over the map does when that screen can not be shown:
+  // a warning, the time runs again and the modal guard is cleared.
+  void GiveBackAfterFailedScreen(const std::string& canvasName);
 
   // Letter strip.
   void ClearCharacterFragments();
@@ -223,6 +227,8 @@ class ExploreUICotroller : public ScreenController {
   void BindPanels();
   void PreloadHiddenCanvases();
   void PlayNewPlayerStory();
+  // A meeting with a character that shows no screen: the player and the floor go on.
+  void EndNPCMeeting();
   void SetUpBestiary();
   void GetMonstersDataAndUI();
   // Moves the word to the end of the records, dropping an earlier record of its wordId.

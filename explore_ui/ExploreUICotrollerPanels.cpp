@@ -4,7 +4,9 @@
 #include "battle/BattleMonsterUIController.h"
 #include "battle/BattlePlayerController.h"
 #include "battle/BattlePlayerUIController.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "explore/Billboard.h"
 #include "explore/ExploreManager.h"
 #include "explore_ui/BillboardHUD.h"
@@ -52,9 +54,9 @@ void ExploreUICotroller::SetUpWordHUD(const VyrWord& word) {
   if (wordHUD) wordHUD->SetUpWordHUDAndShow(word);
 }
 
-void ExploreUICotroller::SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
+bool ExploreUICotroller::SetUpPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack) {
   StopMapWalkers();
-  if (puzzleView) puzzleView->SetUpMonsterPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
+  return puzzleView && puzzleView->SetUpMonsterPuzzleView(std::move(answerRightCallBack), std::move(answerWrongCallBack));
 }
 
 void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& keys, const VyrWord& keyDoorWord,
@@ -77,10 +79,13 @@ void ExploreUICotroller::SetUpUnlockDoorView(const std::vector<SpecialItem*>& ke
 void ExploreUICotroller::SetUpSpellItemView() {
   StopMapWalkers();
   ExploreManager* em = HudDriver();
-  if (!spellItemView || !em || !em->newMapGenerator) return;
-  std::shared_ptr<SpellItem> spellItem = em->newMapGenerator->spellItemOfCurrentLevel;
+  std::shared_ptr<SpellItem> spellItem = em && em->newMapGenerator ? em->newMapGenerator->spellItemOfCurrentLevel : nullptr;
+  if (!spellItemView || !spellItem) {
+    StartMapWalkers();
+    return;
+  }
   engine::Handle<ExploreUICotroller> self(this);
-  spellItemView->SetUpSpellView(spellItem.get(), [self, spellItem] {
+  spellItemView->SetUpSpellView(spellItem, [self, spellItem] {
     if (Player* player = Player::mainPlayer(); player && spellItem) player->spellRecord.push_back(spellItem->spell);
     if (self && self->creationView) self->creationView->HideCreateButton();
   });
@@ -88,7 +93,12 @@ void ExploreUICotroller::SetUpSpellItemView() {
 
 void ExploreUICotroller::QueryEnterWordRecordQuizView(CallBack enterQuizCallBack) {
   StopMapWalkers();
-  if (wordRecordQuizView && wordRecords) wordRecordQuizView->SetUpwordRecordQuizView(*wordRecords, std::move(enterQuizCallBack));
+  if (wordRecordQuizView && wordRecords) {
+    wordRecordQuizView->SetUpwordRecordQuizView(*wordRecords, std::move(enterQuizCallBack));
+    return;
+  }
+  ReleaseHudPlayer();
+  StartMapWalkers();
 }
 
 // Without the character screen in the data set the meeting ends at once.
@@ -96,17 +106,33 @@ void ExploreUICotroller::EnterNPC(const VyrNPC& npc) {
   StopMapWalkers();
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->UIManager || !ShipsPackage(CommonData::npcCanvasBundleName)) {
-    rejectNewUI = false;
-    ReleaseHudPlayer();
-    StartMapWalkers();
-    if (ExploreManager* em = HudDriver()) em->EnableExploreInteractivity();
+    EndNPCMeeting();
     return;
   }
   auto shared = std::make_shared<VyrNPC>(npc);
-  gm->UIManager->SetUpCanvasWith(CommonData::npcCanvasBundleName, "NPCCanvas", [shared] {
-    engine::GameObject* canvas = engine::Find("NPCCanvas");
-    if (auto* view = canvas ? canvas->GetComponent<NPCViewController>() : nullptr) view->SetUpNPCView(*shared);
+  engine::Handle<ExploreUICotroller> self(this);
+  gm->UIManager->SetUpCanvasWith(CommonData::npcCanvasBundleName, "NPCCanvas", [shared, self](ScreenLoad result) {
+    engine::GameObject* canvas = result == ScreenLoad::Shown ? engine::Find("NPCCanvas") : nullptr;
+    if (auto* view = canvas ? canvas->GetComponent<NPCViewController>() : nullptr)
+      view->SetUpNPCView(*shared);
+    else if (self) {
+      self->GiveBackAfterFailedScreen("NPCCanvas");
+      self->EndNPCMeeting();
+    }
   }, false, true, true);
+}
+
+void ExploreUICotroller::EndNPCMeeting() {
+  rejectNewUI = false;
+  ReleaseHudPlayer();
+  StartMapWalkers();
+  if (ExploreManager* em = HudDriver()) em->EnableExploreInteractivity();
+}
+
+void ExploreUICotroller::GiveBackAfterFailedScreen(const std::string& canvasName) {
+  engine::Log::Warning("ExploreUICotroller: the screen \"" + canvasName + "\" did not open");
+  engine::Time::SetTimeScale(1);
+  rejectNewUI = false;
 }
 
 // Signpost, diary, bestiary.

@@ -49,7 +49,7 @@ engine::GameObject* UIManager::LiveCanvas(const std::string& canvasName) {
   return (it != UIDic.end() && it->second) ? it->second->gameObject() : nullptr;
 }
 
-void UIManager::SetUpCanvasWith(const std::string& bundleName, const std::string& canvasName, CallBack cb,
+void UIManager::SetUpCanvasWith(const std::string& bundleName, const std::string& canvasName, ScreenCallBack cb,
                                 bool isSync, bool keepBackCanvas, bool setVisible) {
   if (LiveCanvas(canvasName)) {
     ShowLiveCanvas(canvasName, cb, keepBackCanvas);
@@ -71,23 +71,23 @@ void UIManager::SetUpCanvasWith(const std::string& bundleName, const std::string
     MyResourceManager* loader = MyResourceManager::Instance();
     std::vector<std::shared_ptr<engine::Prefab>> prefabs;
     if (loader) prefabs = loader->LoadAssets<engine::Prefab>(bundleName);
-    FinishLoading(canvasName, BuildCanvas(bundleName, canvasName, prefabs, cb, keepBackCanvas, setVisible));
+    FinishLoading(canvasName, BuildCanvas(bundleName, canvasName, prefabs, cb, keepBackCanvas, setVisible), cb);
     return;
   }
   loadingCanvases_[canvasName] = Loading{};
   engine::RoutineHandle routine =
-      engine::StartRoutine(this, SetUpCanvasAsync(bundleName, canvasName, std::move(cb), keepBackCanvas, setVisible));
+      engine::StartRoutine(this, SetUpCanvasAsync(bundleName, canvasName, cb, keepBackCanvas, setVisible));
   auto entry = loadingCanvases_.find(canvasName);
   if (entry == loadingCanvases_.end()) return;  // the routine finished in its first segment
   if (routine.IsRunning()) {
     entry->second.routine = routine;
   } else {
     engine::Log::Error("UIManager: cannot load \"" + canvasName + "\" while the screen manager is inactive");
-    loadingCanvases_.erase(entry);
+    FinishLoading(canvasName, Build::Failed, cb);
   }
 }
 
-engine::Routine UIManager::SetUpCanvasAsync(std::string bundleName, std::string canvasName, CallBack cb,
+engine::Routine UIManager::SetUpCanvasAsync(std::string bundleName, std::string canvasName, ScreenCallBack cb,
                                             bool keepBackCanvas, bool setVisible) {
   MyResourceManager* loader = MyResourceManager::Instance();
   engine::AssetBundleRequest request;
@@ -96,20 +96,29 @@ engine::Routine UIManager::SetUpCanvasAsync(std::string bundleName, std::string 
   std::vector<std::shared_ptr<engine::Prefab>> prefabs;
   for (auto& asset : request.allAssets())
     if (auto prefab = std::dynamic_pointer_cast<engine::Prefab>(asset)) prefabs.push_back(prefab);
-  FinishLoading(canvasName, BuildCanvas(bundleName, canvasName, prefabs, cb, keepBackCanvas, setVisible));
+  FinishLoading(canvasName, BuildCanvas(bundleName, canvasName, prefabs, cb, keepBackCanvas, setVisible), cb);
 }
 
-void UIManager::FinishLoading(const std::string& canvasName, bool built) {
-  auto loading = loadingCanvases_.find(canvasName);
-  if (loading == loadingCanvases_.end()) return;
-  std::vector<Request> waiting = std::move(loading->second.waiting);
-  loadingCanvases_.erase(loading);
-  if (!built) return;
-  for (const Request& request : waiting)
-    if (LiveCanvas(canvasName)) ShowLiveCanvas(canvasName, request.cb, request.keepBackCanvas);
+void UIManager::FinishLoading(const std::string& canvasName, Build result, const ScreenCallBack& cb) {
+  std::vector<Request> waiting;
+  if (auto loading = loadingCanvases_.find(canvasName); loading != loadingCanvases_.end()) {
+    waiting = std::move(loading->second.waiting);
+    loadingCanvases_.erase(loading);
+  }
+  if (result == Build::Failed) {
+    engine::Log::Warning("UIManager: the screen \"" + canvasName + "\" is not shown");
+    cb(ScreenLoad::Failed);
+  }
+  // Each callback may open or close screens: the canvas is looked up again for every one.
+  for (const Request& request : waiting) {
+    if (LiveCanvas(canvasName))
+      ShowLiveCanvas(canvasName, request.cb, request.keepBackCanvas);
+    else
+      request.cb(ScreenLoad::Failed);
+  }
 }
 
-void UIManager::ShowLiveCanvas(const std::string& canvasName, const CallBack& cb, bool keepBackCanvas) {
+void UIManager::ShowLiveCanvas(const std::string& canvasName, const ScreenCallBack& cb, bool keepBackCanvas) {
   for (auto& [name, transform] : UIDic) {
     if (!transform) continue;
     engine::GameObject* go = transform->gameObject();
@@ -120,18 +129,18 @@ void UIManager::ShowLiveCanvas(const std::string& canvasName, const CallBack& cb
       SetCanvasEnabled(go, keepBackCanvas && CanvasEnabled(go));
     }
   }
-  if (cb) cb();
+  cb(ScreenLoad::Shown);
 }
 
-bool UIManager::BuildCanvas(const std::string& bundleName, const std::string& canvasName,
-                            const std::vector<std::shared_ptr<engine::Prefab>>& prefabs, const CallBack& cb,
+UIManager::Build UIManager::BuildCanvas(const std::string& bundleName, const std::string& canvasName,
+                            const std::vector<std::shared_ptr<engine::Prefab>>& prefabs, const ScreenCallBack& cb,
                             bool keepBackCanvas, bool setVisible) {
   bool hasCanvas = std::any_of(prefabs.begin(), prefabs.end(), [&](const auto& prefab) {
     return prefab && prefab->root() && prefab->root()->name() == canvasName;
   });
   if (!hasCanvas) {
     engine::Log::Error("UIManager: package \"" + bundleName + "\" holds no object named \"" + canvasName + "\"");
-    return false;
+    return Build::Failed;
   }
   if (!keepBackCanvas)
     for (auto& [name, transform] : UIDic)
@@ -143,13 +152,13 @@ bool UIManager::BuildCanvas(const std::string& bundleName, const std::string& ca
     engine::GameObject* copy = engine::Instantiate(prefab->root(), nullptr);
     if (copy && !screen && copy->name() == canvasName) screen = copy;
   }
-  if (!screen) return false;
+  if (!screen) return Build::Failed;
   if (setVisible) SetCanvasEnabled(screen.Get(), true);
 
-  if (cb) cb();
+  cb(ScreenLoad::Shown);
   if (!screen) {
     engine::Log::Error("UIManager: \"" + canvasName + "\" was destroyed while it was set up");
-    return false;
+    return Build::Lost;
   }
 
   engine::Transform* transform = screen->transform();
@@ -158,7 +167,7 @@ bool UIManager::BuildCanvas(const std::string& bundleName, const std::string& ca
   if (auto* scaler = screen->GetComponent<engine::CanvasScaler>())
     scaler->SetMatchWidthOrHeight(CommonData::HWScalerOfCurrentScreen() < 1.7f ? 1.f : 0.f);
   UIDic[canvasName] = transform;
-  return true;
+  return Build::Shown;
 }
 
 void UIManager::HideCanvas(const std::string& canvasName) { SetCanvasEnabled(LiveCanvas(canvasName), false); }

@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "model/Item.h"
 #include "model/SpellItemModel.h"
 
 namespace Quillmere {
 
-// The floor's hidden spell word, held by the floor builder while the floor lasts; never saved.
+// The floor's spell item: the word whose letters lie on the floor and what spelling it
+// yields. Made by the floor builder; never carried.
 class SpellItem : public Item, public SpellItemFields {
  public:
   SpellItem() = default;
@@ -13,6 +16,10 @@ class SpellItem : public Item, public SpellItemFields {
     itemType = ItemType::SpellItem;
     this->itemCount = itemCount;
   }
+
+  // The item a correct spelling yields: the item of attachInfo_1, or for equipment a
+  // gold-quality piece of the player's grade. Null when the tables hold no such item.
+  std::shared_ptr<Item> GenerateItem() const;
 };
 
 }  // namespace Quillmere

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: plain (default) or asan.
-# Usage: scripts/build.sh [plain|asan]
+# Usage: [JOBS=n] scripts/build.sh [plain|asan]   (JOBS: parallel compile jobs, default nproc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config="${1:-plain}"
@@ -15,4 +15,6 @@ if command -v ccache >/dev/null; then
   flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "build/$config" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "build/$config" --parallel "$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then echo "JOBS must be a positive whole number: $jobs" >&2; exit 2; fi
+cmake --build "build/$config" --parallel "$jobs"

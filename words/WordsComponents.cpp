@@ -2,6 +2,7 @@
 
 #include "words/FillAndCodeCell.h"
 #include "words/KeyDoorParts.h"
+#include "words/QuizResultView.h"
 
 namespace Quillmere {
 
@@ -10,6 +11,7 @@ void RegisterWordsComponents(engine::ComponentRegistry& registry) {
   registry.Register<KeyDoorCharacterButton>();
   registry.Register<KeyDoorCharacterFill>();
   registry.Register<ToolButton>();
+  registry.Register<QuizResultView>();
 }
 
 }  // namespace Quillmere

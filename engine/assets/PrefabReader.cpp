@@ -11,6 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -376,10 +377,15 @@ class TreeBuilder {
     if (transform != node.end() && rect != node.end())
       errors_.Add(Child(pointer, "rect"), "a node has a transform or a rect, not both");
     if (rect != node.end()) {
-      if (Component* rt = registry_.AddTo(go, "RectTransform"))
+      if (Component* rt = registry_.AddTo(go, "RectTransform")) {
+        // A rect node is placed by its own fields alone. The plain transform it replaces
+        // sat at the parent's pivot, which the new rect would otherwise keep as an offset
+        // from its anchors: (pivot - 0.5) x the parent's size.
+        if (auto* r = dynamic_cast<RectTransform*>(rt)) r->SetAnchoredPosition({});
         ReadFields(*rt, *rect, Child(pointer, "rect"), {});
-      else
+      } else {
         errors_.Add(Child(pointer, "rect"), "unknown component type RectTransform");
+      }
     } else if (transform != node.end()) {
       ReadFields(*go.transform(), *transform, Child(pointer, "transform"), {});
     }

@@ -7,13 +7,16 @@
 #include "battle/BattlePlayerController.h"
 #include "battle/BattlePlayerUIController.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "explore/MapMonster.h"
 #include "explore_ui/ActiveSkillButton.h"
 #include "explore_ui/ConsumablesCell.h"
 #include "explore_ui/ConsumablesDisplay.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "foundation/GameManager.h"
 #include "foundation/SaveDataHintView.h"
+#include "foundation/UIManager.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "tests/explore/FloorFixture.h"
@@ -311,8 +314,11 @@ TEST_F(FightPlanesTest, TheBagButtonRespectsTheModalGuardAndGivesTimeBackWhenThe
   hud->rejectNewUI = false;
   ASSERT_TRUE(TapHud("BottomBar/ConsumablesStrip/BagButton"));
   EXPECT_TRUE(hud->rejectNewUI || engine::Time::timeScale() == 1);
-  // The data set ships no bag screen yet: its load fails and the floor goes on.
+  // The data set ships no bag screen yet: the screen manager reports the failed load and
+  // the button hands the time and the modal guard back with a warning.
   ASSERT_TRUE(StepUntil([&] { return engine::Time::timeScale() == 1 && !hud->rejectNewUI; }, 2));
+  EXPECT_TRUE(engine::Log::CapturedContains("\"BagCanvas\" did not open"));
+  EXPECT_FALSE(GameManager::Instance()->UIManager->IsCanvasLoading("BagCanvas"));
 }
 
 }  // namespace

@@ -302,6 +302,38 @@ TEST_F(PrefabTest, ANestedPrefabIsCopiedInPlaceAndItsInsideIsReachableByPath) {
   }
 }
 
+TEST_F(PrefabTest, ChildrenOfARectWithAnEdgePivotStayInsideItInTheTemplateAndEveryCopy) {
+  // A bar along the top, a button in its top-right corner (pivot on that corner) and the
+  // button's label stretched over it: the label covers the button exactly.
+  Write("AssetBundle/ui/bar/package.json", R"({"assets": [{"name": "Bar", "kind": "prefab", "file": "Bar.json"}]})");
+  Write("AssetBundle/ui/bar/Bar.json", R"({
+    "name": "Bar", "rect": {"sizeDelta": [1080, 1920]},
+    "children": [{"name": "Top", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                          "sizeDelta": [0, 300]},
+      "children": [{"name": "Button", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                               "anchoredPosition": [-48, -48], "sizeDelta": [216, 120]},
+        "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                      "components": [{"type": "Text", "text": "暂停"}]}]}]}]})");
+  auto bundle = AssetBundle::LoadFromFile(Package("ui/bar"));
+  ASSERT_NE(bundle, nullptr);
+  auto prefab = bundle->LoadAsset<Prefab>("Bar");
+  ASSERT_NE(prefab, nullptr);
+  auto expectLabelOnButton = [](GameObject* root) {
+    ASSERT_NE(root, nullptr);
+    auto* buttonRect = dynamic_cast<RectTransform*>(root->transform()->Find("Top/Button"));
+    ASSERT_NE(buttonRect, nullptr);
+    auto* labelRect = dynamic_cast<RectTransform*>(buttonRect->Find("Label"));
+    ASSERT_NE(labelRect, nullptr);
+    EXPECT_EQ(labelRect->worldRect(), buttonRect->worldRect());
+  };
+  expectLabelOnButton(prefab->root());
+  GameObject* copy = Instantiate(prefab->root(), nullptr);
+  expectLabelOnButton(copy);
+  copy->transform()->SetPosition({540, 960, 0});
+  expectLabelOnButton(copy);
+  expectLabelOnButton(Instantiate(copy, nullptr));
+}
+
 TEST_F(PrefabTest, ANestingTooDeepIsAnErrorNotAStackOverflow) {
   std::string text;
   const int depth = 200000;

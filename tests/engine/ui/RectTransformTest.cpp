@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/RectTransform.h"
 #include "tests/harness/Harness.h"
 
@@ -11,6 +14,16 @@ class RectTransformTest : public testing_support::EngineTest {
  protected:
   RectTransform* MakeRect(const std::string& name, GameObject* parent = nullptr) {
     return Make(name, parent)->AddComponent<RectTransform>();
+  }
+  RectTransform* MakeRect(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
+                          Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    RectTransform* rt = MakeRect(name, parent);
+    rt->SetAnchorMin(anchorMin);
+    rt->SetAnchorMax(anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetAnchoredPosition(anchoredPosition);
+    rt->SetSizeDelta(sizeDelta);
+    return rt;
   }
 };
 
@@ -48,18 +61,54 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsResolveInsideParentRect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RectTransform* rt = MakeRect(c.name, parent->gameObject());
-    rt->SetAnchorMin(c.anchorMin);
-    rt->SetAnchorMax(c.anchorMax);
-    rt->SetPivot(c.pivot);
-    rt->SetAnchoredPosition(c.anchoredPosition);
-    rt->SetSizeDelta(c.sizeDelta);
+    RectTransform* rt =
+        MakeRect(c.name, parent->gameObject(), c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta);
     EXPECT_EQ(rt->rect(), c.localRect);
     ExpectCorners(rt, c.bottomLeft, c.topRight);
     // Moving by world position keeps the corners consistent with the anchored offset.
     Vector3 before = rt->position();
     rt->SetPosition(before + Vector3{20, 0, 0});
     EXPECT_FLOAT_EQ(rt->anchoredPosition().x, c.anchoredPosition.x + 10);
+  }
+}
+
+TEST_F(RectTransformTest, ChildrenFollowTheParentRectWhateverTheParentPivot) {
+  // Offsets from the anchors are measured from the parent's rect, never from its pivot:
+  // left = parent left + width x anchorMin.x + anchoredPosition.x - sizeDelta.x x pivot.x.
+  struct Child {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  };
+  const Child children[] = {
+      {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {4, -6}, {-8, -8}},
+      {"top strip, pivot top-left", {0, 1}, {1, 1}, {0, 1}, {12, -3}, {-24, 40}},
+      {"bottom strip, pivot bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-10, 20}},
+      {"corner, pivot bottom-right", {1, 0}, {1, 0}, {1, 0}, {-7, 9}, {30, 20}},
+      {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {3, 2}, {50, 40}},
+  };
+  RectTransform* parent = MakeRect("Parent");
+  parent->SetSizeDelta({400, 200});
+  std::vector<RectTransform*> placed;
+  for (const Child& c : children)
+    placed.push_back(
+        MakeRect(c.name, parent->gameObject(), c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta));
+  // The parent's pivot changes after its children were placed (and their corners read).
+  const Vector2 parentPivots[] = {{0.5f, 0.5f}, {0, 0}, {0, 1}, {1, 0.5f}, {0.25f, 0.75f}, {0.5f, 0}};
+  for (Vector2 parentPivot : parentPivots) {
+    parent->SetPivot(parentPivot);
+    parent->SetLocalPosition({500, 300, 0});
+    const float left = 500 - 400 * parentPivot.x, bottom = 300 - 200 * parentPivot.y;
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const Child& c = children[i];
+      SCOPED_TRACE(std::string(c.name) + " in a parent with pivot (" + std::to_string(parentPivot.x) + ", " +
+                   std::to_string(parentPivot.y) + ")");
+      Vector2 min{left + 400 * c.anchorMin.x + c.anchoredPosition.x - c.sizeDelta.x * c.pivot.x,
+                  bottom + 200 * c.anchorMin.y + c.anchoredPosition.y - c.sizeDelta.y * c.pivot.y};
+      Vector2 max{left + 400 * c.anchorMax.x + c.anchoredPosition.x + c.sizeDelta.x * (1 - c.pivot.x),
+                  bottom + 200 * c.anchorMax.y + c.anchoredPosition.y + c.sizeDelta.y * (1 - c.pivot.y)};
+      ExpectCorners(placed[i], min, max);
+    }
   }
 }
 

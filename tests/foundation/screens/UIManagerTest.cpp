@@ -173,4 +173,43 @@ TEST_F(UIManagerTest, AMissingPackageOrCanvasLeavesNoScreenAndTheGameRunning) {
   EXPECT_EQ(called, 1);
 }
 
+TEST_F(UIManagerTest, EveryRequestForAScreenThatCanNotBeBuiltIsToldItFailed) {
+  struct Case {
+    const char* name;
+    std::string bundle, canvas;
+    bool sync;
+  };
+  const Case cases[] = {
+      {"missing package, loaded at once", "ghost/canvas", "GhostCanvas", true},
+      {"missing package, loaded in the background", "ghost/canvas", "GhostCanvas", false},
+      {"package without that canvas", "home/canvas", "WrongCanvas", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ScreenLoad> first, waiting;
+    manager->SetUpCanvasWith(c.bundle, c.canvas, [&](ScreenLoad r) { first.push_back(r); }, c.sync, true, true);
+    // A second request while the first one loads waits for the same load.
+    manager->SetUpCanvasWith(c.bundle, c.canvas, [&](ScreenLoad r) { waiting.push_back(r); }, false, true, true);
+    Step(1.0 / 30, 3);
+    EXPECT_EQ(first, std::vector<ScreenLoad>{ScreenLoad::Failed});
+    EXPECT_EQ(waiting, std::vector<ScreenLoad>{ScreenLoad::Failed});
+    EXPECT_FALSE(manager->IsCanvasLoading(c.canvas));
+    EXPECT_TRUE(manager->UIDic.empty());
+  }
+  // A screen that loads reports that it is shown, once per request.
+  std::vector<ScreenLoad> shown;
+  manager->SetUpCanvasWith("home/canvas", "HomeCanvas", [&](ScreenLoad r) { shown.push_back(r); }, false, true, true);
+  manager->SetUpCanvasWith("home/canvas", "HomeCanvas", [&](ScreenLoad r) { shown.push_back(r); }, false, true, true);
+  Step(1.0 / 30, 3);
+  EXPECT_EQ(shown, (std::vector<ScreenLoad>{ScreenLoad::Shown, ScreenLoad::Shown}));
+}
+
+TEST_F(UIManagerTest, AnInactiveScreenManagerReportsTheFailureAtOnce) {
+  manager->gameObject()->SetActive(false);
+  std::vector<ScreenLoad> results;
+  manager->SetUpCanvasWith("home/canvas", "HomeCanvas", [&](ScreenLoad r) { results.push_back(r); }, false, true, true);
+  EXPECT_EQ(results, std::vector<ScreenLoad>{ScreenLoad::Failed});
+  EXPECT_FALSE(manager->IsCanvasLoading("HomeCanvas"));
+}
+
 }  // namespace
