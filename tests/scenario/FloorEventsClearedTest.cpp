@@ -19,7 +19,9 @@
 #include "explore_ui/EnterExitHUD.h"
 #include "model/Item.h"
 #include "tests/scenario/FloorEventsPlay.h"
+#include "words/QuizResultView.h"
 #include "words/ReviewPool.h"
+#include "words/WordRecordQuizView.h"
 
 using namespace Quillmere;
 
@@ -128,9 +130,10 @@ class FloorEventsClearedTest : public FloorPlayTest {
       ASSERT_TRUE(Reach(exit, std::nullopt, true));
       p.done = Toasted("这里被一股奇怪的魔力封印着");  // the return is always sealed
       EXPECT_FALSE(bp->isInEvent);
-    } else if (dynamic_cast<ReviewPool*>(e)) {
-      ASSERT_TRUE(Reach(e, std::nullopt, true));
-      p.done = Settle();
+    } else if (auto* pool = dynamic_cast<ReviewPool*>(e)) {
+      const bool enoughWords = em->expUICtr->wordRecords->size() >= 3;
+      ReviewTheFloor(pool);
+      p.done = pool->isExausted == enoughWords;
     } else {  // the pickups
       ASSERT_TRUE(dynamic_cast<PickableItem*>(e) || dynamic_cast<GoldPack*>(e) || dynamic_cast<Treasure*>(e))
           << typeid(*e).name();
@@ -148,6 +151,41 @@ class FloorEventsClearedTest : public FloorPlayTest {
     return dynamic_cast<CharacterSmallDetect*>(p.event.Get()) && !p.event->gameObject()->activeInHierarchy();
   }
 
+  // The review quiz over the floor's words: declined once, which leaves the pool fresh,
+  // then taken, its first question answered wrong and the others right.
+  void ReviewTheFloor(ReviewPool* pool) {
+    WordRecordQuizView* quiz = em->expUICtr->wordRecordQuizView.Get();
+    ASSERT_TRUE(quiz);
+    ASSERT_TRUE(Reach(pool, std::nullopt, true));
+    if (em->expUICtr->wordRecords->size() < 3) {  // too few words answered on the floor
+      ASSERT_TRUE(quiz->notEnoughWordsHUD->activeInHierarchy());
+      ASSERT_TRUE(TapButton(quiz->confirmNotEnoughWordsButton));
+      ASSERT_TRUE(Settle());
+      EXPECT_FALSE(pool->isExausted);
+      return;
+    }
+    ASSERT_TRUE(quiz->enterQueryHUD->activeInHierarchy());
+    ASSERT_TRUE(TapButton(quiz->cancelEnterButton));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(pool->isExausted);
+
+    ASSERT_TRUE(Reach(pool, std::nullopt, true));
+    ASSERT_TRUE(TapButton(quiz->confirmEnterButton));
+    EXPECT_TRUE(pool->isExausted);
+    const size_t questions = quiz->sourceWords.size();
+    for (size_t asked = 0; asked < questions && quiz->quizContainer->activeInHierarchy(); ++asked) {
+      const int choices = static_cast<int>(quiz->choiceButtons.size());
+      const int tapped = asked == 0 ? (quiz->correctChoiceIndex + 1) % choices : quiz->correctChoiceIndex;
+      ASSERT_TRUE(TapButton(quiz->choiceButtons[static_cast<size_t>(tapped)]));
+      StepSeconds(1.1);
+    }
+    EXPECT_EQ(quiz->wrongWordsCount, 1);
+    EXPECT_EQ(quiz->correctWordsCount, static_cast<int>(questions) - 1);
+    ASSERT_TRUE(TapButton(quiz->quizResultHUD->confirmButton));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(quiz->gameObject()->activeInHierarchy());
+  }
+
   // A wrong answer leaves the event as it was and a right one changes it.
   template <class Done>
   void AnswerTwice(MapEvent* e, Done changed) {
@@ -160,8 +198,8 @@ class FloorEventsClearedTest : public FloorPlayTest {
     EXPECT_TRUE(changed());
   }
 
-  // Clears every event the player can get to through open doors, nearest first, until
-  // none is left to clear.
+  // Clears every event the player can get to through open doors, nearest first (the
+  // review pool last), until none is left to clear.
   void ClearAll(std::vector<Pending>& pending) {
     for (size_t round = 0; round < 2 * pending.size() + 10; ++round) {
       Pending* next = nullptr;
@@ -169,8 +207,10 @@ class FloorEventsClearedTest : public FloorPlayTest {
       for (Pending& p : pending) {
         if (!p.done) p.done = ClearedOnTheWay(p);
         if (p.done || !ReachableThroughOpenDoors(p.cell)) continue;
+        // The review pool last, over the words of the whole floor.
         const size_t steps = bp->navHelper->FindPath(bp->transform()->position(), {p.cell.x, p.cell.y, 0},
-                                                     Gen()->mapWalkableInfoArray).size();
+                                                     Gen()->mapWalkableInfoArray).size() +
+                             (dynamic_cast<ReviewPool*>(p.event.Get()) ? 100000 : 0);
         if (!next || steps < best) next = &p, best = steps;
       }
       if (!next) return;
