@@ -81,13 +81,13 @@ void ExploreManager::SetUpExploreView(MapSetUpFrom from) {
   Player* player = Player::mainPlayer();
   const bool isFinalLevel = player && player->currentLevelIndex == CommonData::maxLevelIndex;
   DisableExploreInteractivity();
+  floorWordList.clear();  // the builder fills it with the new floor's words
   if (!newMapGenerator || !newMapGenerator->SetUpMap(from)) {
     engine::Log::Error("ExploreManager: the floor " + std::to_string(player ? player->currentLevelIndex : -1) +
                        " could not be built");
     ReturnHomeAfterBrokenFloor();
     return;
   }
-  floorWordList.clear();
   if (player) {
     player->ClearCollectedCharacters();
     if (battlePlayerCtr) {

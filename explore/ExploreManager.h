@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "explore/Exit.h"
+#include "explore/MapEventWords.h"
 #include "explore/NewMapGenerator.h"
 #include "foundation/VyrWord.h"
 
@@ -74,7 +75,8 @@ class ExploreManager : public engine::Component {
 
   // Panels opened for map events (ExploreManagerPanels.cpp); their answers come back to
   // the event the player entered.
-  void ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray, const std::optional<std::string>& extraInfo);
+  // The panel shows copies; its answer changes the floor's object of the asked word.
+  void ShowWordsChoosePlane(const MapEventWords& wordsArray, const std::optional<std::string>& extraInfo);
   void ShowCharacterFillPlane(const VyrWord& word);
   // False when no riddle opened; the caller asks its word another way.
   bool ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);

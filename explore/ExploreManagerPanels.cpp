@@ -6,10 +6,10 @@
 
 namespace Quillmere {
 
-void ExploreManager::ShowWordsChoosePlane(const std::vector<VyrWord>& wordsArray,
+void ExploreManager::ShowWordsChoosePlane(const MapEventWords& wordsArray,
                                           const std::optional<std::string>& extraInfo) {
   MapWalkableEventsStopAction();
-  if (expUICtr) expUICtr->SetUpWordHUD(wordsArray, extraInfo);
+  if (expUICtr) expUICtr->SetUpWordHUD(wordsArray.Copies(), extraInfo);
 }
 
 // The letter fill is the one panel that leaves the walkers to the HUD's own stop.

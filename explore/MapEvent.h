@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "foundation/VyrWord.h"
+#include "explore/MapEventWords.h"
 #include "model/MapAttachedInfoTile.h"
 
 namespace Quillmere {
@@ -34,7 +34,8 @@ class MapEvent : public engine::Component {
   engine::Handle<engine::SpriteRenderer> mapItemRenderer;
   engine::Handle<engine::WorldText> tmPro;
   engine::Handle<engine::BoxCollider2D> bc2d;
-  std::vector<VyrWord> wordsArray;
+  // The floor's own word objects, shared with the driver and every other event.
+  MapEventWords wordsArray;
   engine::Handle<engine::GameObject> miniMapInstance;
 
   bool isWordTriggered() const { return !wordsArray.empty(); }

@@ -10,6 +10,7 @@
 #include "explore/Crystal.h"
 #include "explore/Door.h"
 #include "explore/Exit.h"
+#include "explore/ExploreManager.h"
 #include "explore/FinalExit.h"
 #include "explore/GoldPack.h"
 #include "explore/KeyDoor.h"
@@ -158,6 +159,14 @@ std::vector<VyrWord> NewMapGenerator::GetDifferentWords(const std::vector<VyrWor
   return out;
 }
 
+// Without a driver (a floor built on its own) nobody answers, and copies do.
+MapEventWords NewMapGenerator::FloorsOwnWords(const std::vector<VyrWord>& picked) {
+  ExploreManager* em = ExploreManager::Instance();
+  std::vector<std::shared_ptr<VyrWord>> out;
+  for (const VyrWord& w : picked) out.push_back(em ? em->FloorWord(w) : std::make_shared<VyrWord>(w));
+  return out;
+}
+
 MapEvent* NewMapGenerator::TakeMapEvent(const engine::Handle<engine::GameObject>& model) {
   if (!model || !mapEventsPool || !mapEventsContainer) return nullptr;
   return mapEventsPool->GetInstanceWithName<MapEvent>(model->name(), model.Get(), mapEventsContainer.Get());
@@ -255,10 +264,10 @@ MapEvent* NewMapGenerator::PlaceEvent(int typeIndex, const MapAttachedInfoTile& 
     allSavePoints.emplace_back(sp);
     return sp;
   };
-  auto withWords = [&](const engine::Handle<engine::GameObject>& model, int walkCode, std::vector<VyrWord> w) -> MapEvent* {
+  auto withWords = [&](const engine::Handle<engine::GameObject>& model, int walkCode, const std::vector<VyrWord>& w) -> MapEvent* {
     MapEvent* e = TakeMapEvent(model);
     if (!e) return nullptr;
-    e->wordsArray = std::move(w);
+    e->wordsArray = FloorsOwnWords(w);
     code(walkCode);
     return e;
   };
@@ -304,7 +313,7 @@ MapEvent* NewMapGenerator::PlaceEvent(int typeIndex, const MapAttachedInfoTile& 
       MapEvent* e = typeIndex == 6 ? GetMonster(tile) : GetBoss(tile);
       auto* monster = dynamic_cast<MapMonster*>(e);
       if (!monster) return nullptr;
-      monster->wordsArray = typeIndex == 6 ? GetDifferentMonsterWords(words, 3) : firstFree();
+      monster->wordsArray = FloorsOwnWords(typeIndex == 6 ? GetDifferentMonsterWords(words, 3) : firstFree());
       monster->SetPosTransferSeed(rows);
       allMonstersInMap.emplace_back(monster);
       if (typeIndex == 7) layer.noBossPlaced = false;

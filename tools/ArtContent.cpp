@@ -8,6 +8,7 @@
 #include "foundation/CommonData.h"
 #include "foundation/SceneBuilder.h"
 #include "tools/DataTool.h"
+#include "tools/LoggedMessages.h"
 #include "tools/MediaChecks.h"
 #include "tools/art/ArtBuilder.h"
 #include "tools/art/ArtReferences.h"
@@ -33,8 +34,10 @@ void CheckSounds(CheckContext& context) {
   engine::EngineConfig config;
   config.readOnlyDataPath = context.outDir;
   engine::Engine engine(config);
-  // The effect templates hold the game's own components.
+  // The effect templates and the packages' prefabs hold the game's own components.
   SceneBuilder::RegisterComponents(engine.resources().components());
+  // What the engine's loaders log while the art is checked counts as errors.
+  LoggedMessages logged;
   for (const std::string& path : sound::SoundResourcePaths())
     if (!engine::Resources::Load<engine::AudioClip>(path)) context.report.Error("Resources/" + path, "/", "missing or undecodable");
   // The game decodes what it can of a clip; the shipped ones must decode in full.
@@ -54,6 +57,7 @@ void CheckSounds(CheckContext& context) {
       context.report.Error(m.file, m.where, m.message);
     for (const auto& m : art::SamePictures(context.outDir)) context.report.Error(m.file, m.where, m.message);
   }
+  logged.ReportAs(CommonData::assetBundleRootName, context.report);
 }
 
 }  // namespace Quillmere::tools

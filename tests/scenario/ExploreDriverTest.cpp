@@ -1,17 +1,22 @@
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "battle/BattlePlayerController.h"
 #include "engine/core/Clock.h"
 #include "engine/anim/Armature.h"
+#include "explore/Crystal.h"
+#include "explore/DiaryPaper.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "foundation/DataHandler.h"
 #include "model/CurrentMapEventsRecord.h"
 #include "model/PlayerData.h"
+#include "tests/explore/FloorFileBuilder.h"
 #include "tests/explore/FloorFixture.h"
 #include "tests/harness/Touch.h"
 #include "tests/scenario/StartUpFixture.h"
 #include "words/LearningInfo.h"
+#include "words/WordPanelScript.h"
 
 using namespace Quillmere;
 namespace fs = std::filesystem;
@@ -229,6 +234,49 @@ TEST_F(ExploreDriverTest, ATapWalksThePlayerToTheNearestCell) {
   em->EnableExploreInteractivity();
   TapWorld(at);
   EXPECT_EQ(marker(), engine::Vector3(at.x, at.y, 0));
+}
+
+// The map events hold the floor's own word objects, one per wordId, so the answer given
+// through a crystal changes the object the driver records and writes, and every other
+// event holding that word sees the new counters.
+TEST_F(ExploreDriverTest, AnAnswerThroughAnEventChangesTheFloorsOwnWord) {
+  FloorFileBuilder level(9, 5);
+  level.Event("playerStart", 1, 2).Event("crystal", 4, 2).Event("crystal", 7, 2).Event("monster", 7, 4,
+                                                                                       {{"canMove", "false"}});
+  WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
+  ExploreManager* em = Enter(0, 2);
+  ASSERT_TRUE(em && StepUntil([] { return engine::Time::timeScale() == 1; }, 5));
+  std::vector<MapEvent*> holders;
+  for (MapEvent* e : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<MapEvent>())
+    if (!e->wordsArray.empty()) holders.push_back(e);
+  for (auto& m : Gen()->allMonstersInMap) holders.push_back(m.Get());
+  ASSERT_EQ(holders.size(), 3u);
+  std::set<int> ids;
+  for (const auto& w : em->floorWordList) EXPECT_TRUE(ids.insert(w->wordId).second) << "one object per wordId";
+  for (MapEvent* e : holders)
+    for (size_t i = 0; i < e->wordsArray.size(); ++i)
+      EXPECT_EQ(e->wordsArray.object(i), em->FloorWord(e->wordsArray[i])) << "the floor's own object";
+
+  Crystal* crystal = nullptr;
+  for (Crystal* c : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Crystal>())
+    if (std::lround(c->transform()->position().x) == 4) crystal = c;
+  ASSERT_TRUE(crystal);
+  for (DiaryPaper* d : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<DiaryPaper>())
+    d->gameObject()->SetActive(false);  // a page on the way would open its view
+  const std::shared_ptr<VyrWord> asked = crystal->wordsArray.object(0);
+  const int learned = asked->learnedTimes;
+  WordPanelScript::Push(true);
+  TapWorld(crystal->transform()->position());
+  ASSERT_TRUE(StepUntil([&] { return crystal->isExausted; }, 5));
+  ASSERT_EQ(em->correctWordList.size(), 1u);
+  EXPECT_EQ(em->correctWordList[0], asked);
+  EXPECT_EQ(crystal->wordsArray[0].learnedTimes, learned + 1);
+  for (MapEvent* e : holders)
+    for (const VyrWord& w : e->wordsArray)
+      if (w.wordId == asked->wordId) EXPECT_EQ(w.learnedTimes, learned + 1);
+  ASSERT_TRUE(em->UpdateWordDataBase());
+  EXPECT_EQ(Counters(asked->wordId), std::to_string(learned + 1) + "/" + std::to_string(asked->ungraspTimes) + "/" +
+                                         (asked->isFamiliar ? "1" : "0"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/CommonData.h"
 #include "tools/art/ArtBuilder.h"
+#include "tools/art/DataPackages.h"
 #include "tools/sound/SoundBuilder.h"
 
 namespace art {
@@ -96,7 +97,7 @@ class Run {
                                             const std::string& package) {
     auto [it, fresh] = opened_.try_emplace(package);
     if (fresh) {
-      it->second = engine::AssetBundle::LoadFromFile(dataDir_ + "/" + CommonData::assetBundleRootName + "/" + package);
+      it->second = OpenDataPackage(dataDir_, package);
       if (!it->second) missing.push_back({file, where, "package " + package + " is missing"});
     }
     return it->second;

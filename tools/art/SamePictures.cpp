@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/CommonData.h"
 #include "tools/art/ArtBuilder.h"
+#include "tools/art/DataPackages.h"
 
 namespace art {
 
@@ -43,7 +44,7 @@ std::vector<ArtReferences::Missing> SamePictures(const std::string& dataDir) {
   for (const std::string& package : packages) {
     std::error_code ec;
     if (!std::filesystem::exists(root + package, ec)) continue;  // the reference check reports missing packages
-    auto bundle = engine::AssetBundle::LoadFromFile(root + package);
+    auto bundle = OpenDataPackage(dataDir, package);
     if (!bundle) continue;
     std::map<std::string, std::set<std::string>> together;  // sprite -> sprites of its tile sets
     for (const auto& set : bundle->LoadAllAssets<engine::TileSet>())
