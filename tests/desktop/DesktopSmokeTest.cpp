@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "tests/desktop/SdlClick.h"
 #include "tests/harness/Harness.h"
 
 using namespace engine;
@@ -118,15 +119,7 @@ class DesktopSmokeTest : public testing_support::EngineTest {
   // Presses and releases the left button at window pixel (x, y), a frame each.
   void Click(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event ev{};
-      ev.type = type;
-      ev.button.windowID = SDL_GetWindowID(app_->window());
-      ev.button.button = SDL_BUTTON_LEFT;
-      ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      ev.button.clicks = 1;
-      ev.button.x = x;
-      ev.button.y = y;
-      ASSERT_EQ(SDL_PushEvent(&ev), 1);
+      ASSERT_TRUE(testing_support::PushLeftButton(app_->window(), type, x, y));
       Frames(1);
     }
   }

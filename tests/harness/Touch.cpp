@@ -52,17 +52,22 @@ void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
   Release();
 }
 
-bool TapUI(const std::string& path) {
+std::optional<engine::Vector2> UICentre(const std::string& path) {
   engine::Engine* e = Current();
-  if (!e) return false;
+  if (!e) return std::nullopt;
   engine::GameObject* go = e->scene().Find(path);
   auto* rt = go ? go->GetComponent<engine::RectTransform>() : nullptr;
   if (!rt) {
-    ADD_FAILURE() << "TapUI: no active UI object \"" << path << "\"";
-    return false;
+    ADD_FAILURE() << "no active UI object \"" << path << "\"";
+    return std::nullopt;
   }
-  Tap(rt->worldRect().center());
-  return true;
+  return rt->worldRect().center();
+}
+
+bool TapUI(const std::string& path) {
+  const std::optional<engine::Vector2> centre = UICentre(path);
+  if (centre) Tap(*centre);
+  return centre.has_value();
 }
 
 engine::Vector2 WorldToScreen(engine::Vector3 worldPoint) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -22,6 +23,9 @@ void Release();
 void Tap(engine::Vector2 screenPoint);
 // Presses at from, moves to `to` in `steps` equal frames, then releases there.
 void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10);
+// The centre of the rect of the object found by name or path; fails the test and gives
+// nothing when there is no such active object with a rect.
+std::optional<engine::Vector2> UICentre(const std::string& path);
 // Taps the centre of the rect of the object found by name or path ("Canvas/Panel/Button").
 // Fails the test and returns false when there is no such active object with a rect.
 bool TapUI(const std::string& path);

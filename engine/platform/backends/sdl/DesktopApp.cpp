@@ -104,10 +104,15 @@ void DesktopApp::RunFrame(double realDelta) {
 }
 
 void DesktopApp::Run(int maxFrames) {
+  int frame = 0;
+  RunWhile([&] { return maxFrames <= 0 || frame++ < maxFrames; });
+}
+
+void DesktopApp::RunWhile(const std::function<bool()>& keepGoing) {
   if (!engine_ || !renderer_) return;
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  for (int frame = 0; !quit_ && !engine_->platform().quitRequested() && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+  while (!quit_ && !engine_->platform().quitRequested() && keepGoing()) {
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
     last = now;

@@ -25,6 +25,9 @@ class DesktopApp {
   bool Open(Engine& engine, int windowWidth = 540, int windowHeight = 960, bool hidden = false);
   // Runs frames until the window closes or the game asks to quit, or for maxFrames frames when > 0.
   void Run(int maxFrames = 0);
+  // The same loop (real frame times, capped, paced to the target rate) while keepGoing()
+  // holds before each frame.
+  void RunWhile(const std::function<bool()>& keepGoing);
   // Runs exactly one frame of the given real step (events, engine frame, present).
   void RunFrame(double realDelta);
 
