@@ -100,10 +100,13 @@ class MapEventsTest : public FloorTest {
   bool TapButton(const engine::Handle<engine::Button>& button) {
     if (!button) return false;
     StepSeconds(0.5);
-    std::string path = button->gameObject()->name();
-    for (engine::Transform* t = button->transform()->parent(); t; t = t->parent())
-      path = t->gameObject()->name() + "/" + path;
-    return TapUI(path);
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect || !button->gameObject()->activeInHierarchy()) {
+      ADD_FAILURE() << "no active button " << (button ? button->gameObject()->name() : "");
+      return false;
+    }
+    Tap(rect->worldRect().center());
+    return true;
   }
 
   // A panel of the exploration canvas, shown or hidden.
