@@ -171,7 +171,9 @@ engine::Routine BattleAgentController::ShakeRoutine() {
   const engine::Vector3 origin = ShakeOrigin();
   engine::Armature* armature = armatureCom();
   const float direction = armature && armature->flipX ? -1.f : 1.f;
-  const engine::Vector3 target{origin.x - kDistance * direction, transform()->position().y, 0};
+  // The step back keeps the model's depth: a body lifted in front of its cell by its local
+  // z must stay in front of the events sharing that cell.
+  const engine::Vector3 target{origin.x - kDistance * direction, transform()->position().y, origin.z};
   auto stepToward = [&](engine::Vector3 to) {
     engine::Transform* t = model->transform();
     engine::Vector3 from = t->position();
@@ -192,7 +194,7 @@ engine::Routine BattleAgentController::ShakeRoutine() {
   if (ownObject)
     model->transform()->SetPosition(origin);
   else
-    model->transform()->SetLocalPosition({});
+    model->transform()->SetLocalPosition({0, 0, model->transform()->localPosition().z});
 }
 
 void BattleAgentController::FixPosTo(engine::Vector3 pos, CallBack callBack) {

@@ -237,9 +237,11 @@ void BattlePlayerController::StopRoutinesWhenFightEnd() {
   engine::StartRoutine(this, ZeroModelsLater());
 }
 
+// Undoes shake offsets in the plane; each body keeps the depth that draws it in front of
+// the events on its cell.
 void BattlePlayerController::ZeroModelPositions() {
   for (auto* m : {playerForward.Get(), playerBackWard.Get(), playerSide.Get()})
-    if (m) m->transform()->SetLocalPosition({});
+    if (m) m->transform()->SetLocalPosition({0, 0, m->transform()->localPosition().z});
 }
 
 engine::Routine BattlePlayerController::ZeroModelsLater() {

@@ -1,6 +1,8 @@
 #include "battle/BattlePlayerUIController.h"
 #include "explore/EffectAnim.h"
 #include "foundation/DataHandler.h"
+#include "model/Equipment.h"
+#include "model/Item.h"
 #include "model/Monster.h"
 #include "model/PlayerData.h"
 #include "tests/explore/FloorFileBuilder.h"
@@ -71,6 +73,54 @@ TEST_F(FloorJourneyTest, AWinThatLevelsThePlayerUpHoldsTheMapUntilAPropertyIsCho
   EXPECT_FALSE(em->expUICtr->exploreMask->activeSelf()) << "input given back";
   TapWorld({7, 2, 0});
   EXPECT_TRUE(StepUntil([&] { return Cell(Bp()) == engine::Vector3{7, 2, 0}; }, 5));
+}
+
+// A lost fight: the player dies, the revive query is declined and the death reset
+// brings back the last save with its losses (one equipped piece, the experience, half
+// the gold), writes it, and sets the floor up again from home with the player on its
+// feet and the map open.
+TEST_F(FloorJourneyTest, ALostFightReturnsToTheLastSaveWithTheDeathLossesAndTheFloorAgain) {
+  FloorFileBuilder level(9, 5);
+  level.Event("playerStart", 2, 2).Event("monster", 5, 2, {{"canMove", "false"}});
+  WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
+  Player* player = Player::mainPlayer();
+  auto piece = std::dynamic_pointer_cast<Equipment>(Item::NewItemWith(0, 1));
+  ASSERT_TRUE(piece);
+  player->AddItem(piece, -1);
+  player->EquipEquipment(piece, static_cast<int>(piece->equipmentType));
+  player->totalGold = 301;
+  player->experience = 40;
+  ExploreManager* em = Enter(0, 2);  // the entry save keeps all three
+  ASSERT_TRUE(em && StepUntil([&] { return Ready(); }, 5));
+  ASSERT_EQ(player->GetAllEquipedEquipment().size(), 1u);
+  player->totalGold = 999;  // won after the save: lost with the death
+  SetFighter(*player, 100, 1);
+  MapMonster* m = Gen()->allMonstersInMap.at(0).Get();
+  SetFighter(*m->GetComponent<Monster>(), 5000, 400);
+
+  TapWorld(m->transform()->position());
+  ASSERT_TRUE(StepUntil([&] { return Bp()->isDead; }, 10)) << "the monster wins";
+  ASSERT_TRUE(StepUntil([&] { return !Bp()->isDead && Ready(); }, 10)) << "the floor again after the death";
+  EXPECT_EQ(player->totalGold, 150);  // 301 halved, to even
+  EXPECT_EQ(player->experience, 0);
+  EXPECT_TRUE(player->GetAllEquipedEquipment().empty());
+  EXPECT_GT(player->health(), 0);
+  auto saved = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(CommonData::playerDataFilePath());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->totalGold, 150);
+  EXPECT_EQ(saved->experience, 0);
+  EXPECT_EQ(player->currentLevelIndex, 0);
+  EXPECT_EQ(Cell(Bp()), (engine::Vector3{2, 2, 0})) << "back at the floor's start";
+  EXPECT_FALSE(Bp()->isInFight);
+  EXPECT_FALSE(Bp()->isInEvent);
+  EXPECT_FALSE(Bp()->enemy);
+  EXPECT_EQ(Bp()->armatureCom()->lastAnimationName(), CommonData::roleIdleAnimName) << "on its feet";
+  EXPECT_FALSE(em->expUICtr->exploreMask->activeSelf());
+  EXPECT_FALSE(em->expUICtr->fullMask->activeSelf());
+  EXPECT_EQ(Gen()->allMonstersInMap.size(), 1u) << "the monster stands again";
+
+  TapWorld({2, 4, 0});
+  EXPECT_TRUE(StepUntil([&] { return Cell(Bp()) == engine::Vector3{2, 4, 0}; }, 5)) << "the player walks again";
 }
 
 // A save point with an answer pending: the answer is written with the records, and the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BattlePlayerController.h"
 #include "engine/anim/Armature.h"
@@ -7,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "explore/EffectAnim.h"
 #include "explore/MapMonster.h"
+#include "explore/SavePoint.h"
 #include "battle/BattleMonsterController.h"
 #include "foundation/InstancePool.h"
 #include "tests/explore/FloorFixture.h"
@@ -33,6 +35,10 @@ class FloorLookTest : public PlayerOnFloorTest {
     for (size_t i = 0; i < view->items.size(); ++i)
       if (Frame().items[view->items[i]].source.Get() == source) return static_cast<int>(i);
     return -1;
+  }
+  static engine::Vector3 Cell(const engine::Component* c) {
+    const engine::Vector3 p = c->transform()->position();
+    return {std::nearbyint(p.x), std::nearbyint(p.y), 0};
   }
   const engine::DrawItem* ItemOf(const engine::Component* source) {
     int at = PlaceOf(source);
@@ -66,6 +72,34 @@ TEST_F(FloorLookTest, ThePlayersFigureIsDrawnAtTheCentreOfTheViewInFrontOfItsCel
     if (other >= 0) {
       EXPECT_LT(other, place) << renderer->gameObject()->name() << " covers the player";
     }
+  }
+}
+
+// The player stands on the floor's start point: whichever way it faces, and after the hit
+// shakes and the fight's end have put its body back, its figure is drawn over the point's
+// picture, which shares its row's drawing order.
+TEST_F(FloorLookTest, ThePlayerIsDrawnOverTheStartPointInEveryFacing) {
+  SavePoint* start = Gen()->startSavePoint.Get();
+  ASSERT_TRUE(start && start->mapItemRenderer);
+  ASSERT_EQ(Cell(start), Cell(bp));
+  const std::vector<std::pair<const char*, void (BattlePlayerController::*)(bool)>> facings = {
+      {"up", &BattlePlayerController::TowardsUp},
+      {"down", &BattlePlayerController::TowardsDown},
+      {"left", &BattlePlayerController::TowardsLeft},
+      {"right", &BattlePlayerController::TowardsRight}};
+  for (const auto& [name, turn] : facings) {
+    SCOPED_TRACE(name);
+    (bp->*turn)(true);
+    bp->PlayShakeAnim();
+    StepSeconds(0.2);
+    bp->PlayShakeAnim();
+    Step();
+    bp->StopRoutinesWhenFightEnd();
+    StepSeconds(0.1);
+    const int point = PlaceOf(start->mapItemRenderer.Get()), figure = PlaceOf(bp->armatureCom());
+    ASSERT_GE(point, 0);
+    ASSERT_GE(figure, 0);
+    EXPECT_LT(point, figure) << "the start point covers the player";
   }
 }
 
