@@ -8,6 +8,7 @@
 #include "battle/BattlePlayerUIController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "explore/MapMonster.h"
 #include "explore_ui/ActiveSkillButton.h"
@@ -100,6 +101,9 @@ class FightPlanesTest : public FloorTest {
     TapRect(t);
     return true;
   }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  }
   static bool Glows(ActiveSkillButton* b) { return b->validTint && b->validTint->gameObject()->activeSelf(); }
 
   ExploreManager* em = nullptr;
@@ -127,6 +131,33 @@ TEST_F(FightPlanesTest, BothPlanesShowTheFightersAndEveryHitRedrawsThem) {
     engine::Transform* layer = p->exploreTextContainer.Get();
     for (int i = 0; i < layer->childCount(); ++i) shown += layer->GetChild(i)->gameObject()->activeSelf() && layer->GetChild(i)->GetComponent<engine::Text>();
     EXPECT_GT(shown, 0) << "each side's hurt floats on its own layer";
+  }
+}
+
+// During a fight every display stays readable: the monster's plane overlaps neither the
+// floor's word records, the mini-map nor the bars, keeps the safe margin and leaves both
+// fighters on the map in sight.
+TEST_F(FightPlanesTest, TheMonsterPlaneCoversNeitherTheWordRecordsNorTheFighters) {
+  MapMonster* monster = StartLongFight();
+  ASSERT_TRUE(monster && hud->battlePlane->activeInHierarchy());
+  auto rectOf = [&](const std::string& path) {
+    engine::Transform* t = hud->transform()->Find(path);
+    EXPECT_TRUE(t && t->gameObject()->activeInHierarchy()) << path;
+    auto* rt = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
+    return rt ? rt->worldRect() : engine::Rect{};
+  };
+  const engine::Rect monsterPlane = rectOf("BattlePlane/MonsterStatusPlane");
+  const engine::Rect screen = hud->GetComponent<engine::RectTransform>()->worldRect();
+  const float margin = 48 * screen.width / 1080;
+  EXPECT_GE(monsterPlane.xMin(), screen.xMin() + margin - 0.5f);
+  for (const char* path : {"WordRecordContainer", "MiniMapContainer", "TopBar", "BottomBar",
+                           "BattlePlane/FightPlane/ActiveSkillButtonContainer"})
+    EXPECT_FALSE(Overlap(monsterPlane, rectOf(path))) << path;
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_TRUE(camera);
+  for (engine::Transform* fighter : {bp->transform(), monster->transform()}) {
+    engine::Vector3 at = camera->WorldToScreenPoint(fighter->position());
+    EXPECT_FALSE(monsterPlane.Contains({at.x, at.y})) << fighter->gameObject()->name();
   }
 }
 
