@@ -11,6 +11,7 @@
 #include "explore/MapMonster.h"
 #include "explore/MapNPC.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "explore_ui/SimpleItemDetail.h"
 #include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
 #include "foundation/Rounding.h"
@@ -188,7 +189,12 @@ void ExploreManager::MapWalkableEventsStopActionImmidiately() {
 }
 
 void ExploreManager::ObtainReward(const std::shared_ptr<Item>& reward) {
-  if (Player* player = Player::mainPlayer(); player && reward) player->AddItem(reward, -1);
+  Player* player = Player::mainPlayer();
+  if (!player || !reward) return;
+  player->AddItem(reward, -1);
+  if (!expUICtr) return;
+  if (expUICtr->simpleItemDetail) expUICtr->simpleItemDetail->SetupSimpleItemDetail(*reward);
+  expUICtr->UpdateBottomBar();
 }
 
 void ExploreManager::EnterLastLevel() {

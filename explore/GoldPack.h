@@ -3,10 +3,20 @@
 
 namespace Quillmere {
 
-// A gold pack on the floor ("goldPack"), opened by a meaning choice; used up for the visit.
-// Its own rules come later; until then it answers as the base does.
+// A bag of gold on the floor ("goldPack"): a right meaning choice pays its gold and the
+// player's extra gold; used up for the visit either way.
 class GoldPack : public MapEvent {
   ENGINE_COMPONENT(GoldPack)
+
+ public:
+  int goldAmount = 0;
+  int mapIndex = 0;
+
+  void InitializeWithAttachedInfo(int mapIndex, const MapAttachedInfoTile& attachedInfo) override;
+  void EnterMapEvent(BattlePlayerController* bp) override;
+  void MapEventTriggered(bool isSuccess, BattlePlayerController* bp) override;
+
+  void Reflect(engine::FieldVisitor& f) override;
 };
 
 }  // namespace Quillmere

@@ -11,6 +11,8 @@
 #include "foundation/SoundManager.h"
 #include "model/CurrentMapEventsRecord.h"
 #include "model/MapEventsRecord.h"
+#include "model/Player.h"
+#include "model/VyrGameLevelData.h"
 
 namespace Quillmere {
 
@@ -100,6 +102,15 @@ bool MapEvent::IsRecordedForThisVisit(int mapIndex, engine::Vector2 cell) {
   GameDataCenter* data = Catalogue();
   auto record = data ? data->currentMapEventsRecord() : nullptr;
   return record && record->IsMapEventTriggered(mapIndex, cell);
+}
+
+const VyrGameLevelData* MapEvent::CurrentLevelData() {
+  GameDataCenter* data = Catalogue();
+  Player* player = Player::mainPlayer();
+  if (!data || !player) return nullptr;
+  for (const VyrGameLevelData& level : data->gameLevelDatas())
+    if (level.gameLevelIndex == player->currentLevelIndex) return &level;
+  return nullptr;
 }
 
 void MapEvent::Reflect(engine::FieldVisitor& f) {

@@ -16,6 +16,7 @@ class BattlePlayerController;
 class ExploreManager;
 class InstancePool;
 class NewMapGenerator;
+struct VyrGameLevelData;
 
 // Base of everything on a floor that reacts to the player. The floor builder takes an
 // event from a pool, gives it its words and its level-file tile; the player enters it;
@@ -75,6 +76,8 @@ class MapEvent : public engine::Component {
   static void RecordForThisVisit(int mapIndex, engine::Vector2 cell);
   static bool IsRecordedPermanently(int mapIndex, engine::Vector2 cell);
   static bool IsRecordedForThisVisit(int mapIndex, engine::Vector2 cell);
+  // The level content of the player's current floor; null when the catalogue has none.
+  static const VyrGameLevelData* CurrentLevelData();
 };
 
 }  // namespace Quillmere

@@ -137,6 +137,8 @@ class NewMapGenerator : public engine::Component {
 
   // Event placement and floor words.
   void InitializeMapEvents();
+  // The won items that wait on the floor's cells for room in the bag (its permanent record).
+  void SetUpWaitingRewards(int mapIndex);
   std::vector<VyrWord> InitLearnWordsInMap(int mapEventCount);
   void CacheWordsPronounciation(const std::vector<VyrWord>& words);
   void InitializeMapEventsOfLayer(int mapIndex, const MapAttachedInfoLayer& layer, const std::vector<VyrWord>& words,

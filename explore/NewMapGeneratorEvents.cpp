@@ -21,6 +21,7 @@
 #include "explore/PickableItem.h"
 #include "explore/PressSwitch.h"
 #include "explore/RebuildStone.h"
+#include "explore/RewardInMap.h"
 #include "explore/SavePoint.h"
 #include "explore/Trap.h"
 #include "explore/Treasure.h"
@@ -106,6 +107,18 @@ void NewMapGenerator::InitializeMapEvents() {
   for (int i = 0; i < n; ++i) unusedWordIndexList.push_back(i);
   for (const MapAttachedInfoLayer& layer : mapData->attachedInfoLayers)
     InitializeMapEventsOfLayer(mapIndex, layer, words, unusedWordIndexList);
+  SetUpWaitingRewards(mapIndex);
+}
+
+void NewMapGenerator::SetUpWaitingRewards(int mapIndex) {
+  GameDataCenter* data = Catalogue();
+  if (!data || !rewardPool || !rewardModel || !rewardContainer) return;
+  for (const WaitingReward& waiting : MapEventsRecord::WaitingRewardsOf(data->mapEventsRecords(), mapIndex)) {
+    std::shared_ptr<Item> item = waiting.MakeItem("MapEventsRecord.json");
+    if (!item || !IsInMap(RoundToInt(waiting.position.x), RoundToInt(waiting.position.y))) continue;
+    if (auto* r = rewardPool->GetInstance<RewardInMap>(rewardModel.Get(), rewardContainer.Get()))
+      r->SetUpWaitingReward(item, {waiting.position.x, waiting.position.y, 0}, rewardPool.Get());
+  }
 }
 
 std::vector<VyrWord> NewMapGenerator::InitLearnWordsInMap(int mapEventCount) {

@@ -66,7 +66,11 @@ void ConsumablesCell::OnConsumablesClick() {
     }
     if (sound && !consumable->audioName.empty()) sound->PlayAudioClip(consumable->audioName);
   } else if (auto* special = dynamic_cast<SpecialItem*>(used.get()); special && used->itemType == ItemType::SpecialItem) {
-    special->UseSpecialItem(nullptr, nullptr);
+    bool tookEffect = false;
+    special->UseSpecialItem(nullptr, nullptr, &tookEffect);
+    if (!tookEffect) return;  // kept: it said why, or it works elsewhere
+  } else {
+    return;
   }
   player->RemoveItem(used, 1);
   if (hud) hud->UpdateActiveSkillButtons();

@@ -283,9 +283,10 @@ void ExploreUICotroller::OpenLearnTitle(int titleIndex) {
 
 void ExploreUICotroller::ChooseAnswerInWordHUDCallBack(bool isChooseCorrect) {
   ExploreManager* em = HudDriver();
+  int earnedTitle = -1;
   if (isChooseCorrect) {
     if (CheckPushCommentRecommend() && commentRecommendHUD) commentRecommendHUD->SetUpCommentRecommendHUD();
-    OpenLearnTitle(LearnTitleQualification::CheckLearnTitleQualification());
+    earnedTitle = LearnTitleQualification::CheckLearnTitleQualification();
   } else if (em && em->NeedShowFullWordDetailWhenChooseWrong()) {
     const int title = LearnTitleQualification::CheckLearnTitleQualification();
     engine::Handle<ExploreUICotroller> self(this);
@@ -295,6 +296,8 @@ void ExploreUICotroller::ChooseAnswerInWordHUDCallBack(bool isChooseCorrect) {
   }
   if (em) em->ChooseAnswerInWordHUD(isChooseCorrect);
   StartMapWalkers();
+  // Opened last, so the walkers it stops stay stopped until it closes.
+  OpenLearnTitle(earnedTitle);
 }
 
 void ExploreUICotroller::ConfirmCharacterFillInWordHUDCallBack(bool isFillCorrect) {

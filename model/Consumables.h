@@ -18,12 +18,12 @@ class Consumables : public Item, public ConsumablesGains {
     this->itemCount = itemCount;
   }
 
-  // Applies the consumable to the player; with a fight controller its heals show on the
-  // map. No effect yet: the change is empty.
-  PropertyChange UseConsumables(BattleAgentController* battleAgentController) {
-    (void)battleAgentController;
-    return {};
-  }
+  // Applies the consumable to the player: heals, experience and permanent raises (each
+  // also on the saved base, so it outlives a recompute). With a fight controller (the
+  // quick-use strip) the heals show on the map; without (the bag) they are silent. A
+  // consumable always takes effect; the caller spends it, checks for a level-up and plays
+  // audioName.
+  PropertyChange UseConsumables(BattleAgentController* battleAgentController);
 
   template <class V> void Fields(V& v) {
     ItemFields(v);

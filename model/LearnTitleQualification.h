@@ -17,9 +17,12 @@ struct LearnTitleQualification {
       : totalWordsCount(words), totalCorrectPercentage(ratio), continuousCorrectWordCount(run),
         title(std::move(t)), qualificationNeed(std::move(need)), rewardGold(gold) {}
 
-  // The index of a learning title the player has just earned, or -1. No title is earned
-  // until the learning titles are built.
-  static int CheckLearnTitleQualification() { return -1; }
+  // The index in CommonData's table of the title the player has just earned with the
+  // settings' word list, now marked earned, or -1. A candidate from the player's counters
+  // is confirmed on the word table (the driver's recorded answers written first); counts
+  // that differ are corrected and the titles tried once more on them. At most one title
+  // per check, the lowest first.
+  static int CheckLearnTitleQualification();
 
   template <class V> void Fields(V& v) {
     v("totalWordsCount", totalWordsCount);

@@ -58,6 +58,25 @@ void MapEventsRecord::DiaryFinishAtMapIndex(std::vector<MapEventsRecord>& record
   if (MapEventsRecord* r = FindRecord(records, mapIndex)) r->diaryFinish = true;
 }
 
+void MapEventsRecord::AddWaitingReward(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 cell,
+                                       const Item& item) {
+  if (MapEventsRecord* r = FindRecord(records, mapIndex)) r->waitingRewards.push_back(WaitingReward::Of(cell, item));
+}
+
+void MapEventsRecord::RemoveWaitingReward(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 cell,
+                                          const Item& item) {
+  MapEventsRecord* r = FindRecord(records, mapIndex);
+  if (!r) return;
+  auto it = std::find_if(r->waitingRewards.begin(), r->waitingRewards.end(),
+                         [&](const WaitingReward& w) { return w.Holds(cell, item); });
+  if (it != r->waitingRewards.end()) r->waitingRewards.erase(it);
+}
+
+std::vector<WaitingReward> MapEventsRecord::WaitingRewardsOf(const std::vector<MapEventsRecord>& records, int mapIndex) {
+  const MapEventsRecord* r = FindRecord(records, mapIndex);
+  return r ? r->waitingRewards : std::vector<WaitingReward>{};
+}
+
 std::vector<MapEventsRecord> MapEventsRecord::LoadList(const std::string& file) {
   std::optional<std::vector<MapEventsRecord>> parsed = DataHandler::LoadDataToModelsWithPath<MapEventsRecord>(file, kMostRecordsInFile);
   if (!parsed) DataHandler::KeepAside(file);

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "model/WaitingReward.h"
 
 namespace Quillmere {
 
 // What one level file's floor has used up for the whole run: events triggered for good,
-// the spell item made and the diary page read. The catalogue holds the list of 51 (one
+// the spell item made and the diary page read; and the won items waiting on its cells
+// for room in the bag (absent in older saves: none waiting). The catalogue holds the list of 51 (one
 // per map index) and saves it in "MapEventsRecord.json"; the static operations change
 // that list in memory.
 struct MapEventsRecord {
@@ -15,6 +17,7 @@ struct MapEventsRecord {
   std::vector<engine::Vector2> triggeredEventPositions;
   bool spellFinish = false;
   bool diaryFinish = false;
+  std::vector<WaitingReward> waitingRewards;
 
   MapEventsRecord() = default;
   MapEventsRecord(int mapIndex, std::vector<engine::Vector2> triggeredEventPositions, bool spellFinish, bool diaryFinish);
@@ -24,6 +27,7 @@ struct MapEventsRecord {
     v("triggeredEventPositions", triggeredEventPositions);
     v("spellFinish", spellFinish);
     v("diaryFinish", diaryFinish);
+    v("waitingRewards", waitingRewards);
   }
 
   // A map index without a record changes nothing and tests false.
@@ -33,6 +37,12 @@ struct MapEventsRecord {
   static bool IsDiaryFinish(const std::vector<MapEventsRecord>& records, int mapIndex);
   static void SpellFinishAtMapIndex(std::vector<MapEventsRecord>& records, int mapIndex);
   static void DiaryFinishAtMapIndex(std::vector<MapEventsRecord>& records, int mapIndex);
+  // The items waiting on the floor's cells; an entry is removed once collected (the first
+  // that holds an equal item on the cell).
+  static void AddWaitingReward(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 cell, const Item& item);
+  static void RemoveWaitingReward(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 cell,
+                                  const Item& item);
+  static std::vector<WaitingReward> WaitingRewardsOf(const std::vector<MapEventsRecord>& records, int mapIndex);
 
   // The list of the file: one record per map index 0 to maxLevelIndex, in index order.
   // Records of other indices and repeats are dropped, missing indices get a fresh record;

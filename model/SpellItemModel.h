@@ -35,8 +35,10 @@ struct SpellItemModel : ItemModel, SpellItemFields {
     SpellFields(v);
   }
 
+  // Whether the player has made this spelling already (it is in the spell record).
+  static bool CheckHasUsed(const std::string& spell);
   // A floor's spell word: a random row whose spell the player has not made yet; once all
-  // are made the player's record starts afresh. None when the table is empty.
+  // are made the player's record starts afresh. None, logged, when the table is empty.
   static std::optional<SpellItemModel> GetAUnusedSpellItemModel();
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "battle/BattlePlayerController.h"
+#include "explore/CharacterFragment.h"
+#include "explore/DiaryPaper.h"
 #include "explore/ExploreManager.h"
 #include "explore/MapMonster.h"
 #include "explore/NewMapGenerator.h"
@@ -59,6 +61,17 @@ class FloorTest : public ScenarioTest {
       m->movableDistance = -1;
       m->StopMoveImmidiately();
       m->HideAllAlertAreas();
+    }
+  }
+  // The floor's letter fragments and diary page are taken away (the page's cell to floor),
+  // for walks whose path must not depend on where the floor's draws put them: collecting
+  // a whole word or the page opens a panel that holds the player.
+  void ClearFragmentsAndDiary() {
+    for (auto* f : Gen()->characterFragmentContainer->gameObject()->GetComponentsInChildren<Quillmere::CharacterFragment>())
+      f->AddToPool(Gen()->characterFragmentPool.Get());
+    for (auto* d : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Quillmere::DiaryPaper>()) {
+      Gen()->SetWalkCode(d->transform()->position(), 1);
+      d->gameObject()->SetActive(false);
     }
   }
   // Gives an agent plain fight values: no armour, resistance or dodge, full health.

@@ -240,6 +240,7 @@ TEST_F(ExploreHudTest, TheStairsLeadThroughTheFadeToTheNextFloorWithInputBlocked
   ASSERT_TRUE(stairs);
   stairs->OpenSeal();
   QuietMonsters();
+  ClearFragmentsAndDiary();
   TapWorld(stairs->transform()->position());
   ASSERT_TRUE(StepUntil([] { return Shown("EnterExitHUD"); }, 20));
   EXPECT_TRUE(PlayerCtr()->isInEvent);

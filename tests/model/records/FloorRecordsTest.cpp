@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "foundation/CommonData.h"
 #include "foundation/DataHandler.h"
+#include "model/Consumables.h"
 #include "model/CurrentMapEventsRecord.h"
+#include "model/Equipment.h"
 #include "model/MapEventsRecord.h"
 #include "model/MiniMapRecord.h"
 #include "tests/game_harness/GameHarness.h"
@@ -68,6 +70,7 @@ TEST_F(FloorRecordsTest, MapEventsListIsRepairedToOneRecordPerIndex) {
   for (int i = 0; i < 51; ++i) EXPECT_EQ(list[i].mapIndex, i);
   EXPECT_TRUE(list[3].spellFinish);  // the first record of an index wins
   EXPECT_TRUE(MapEventsRecord::IsMapEventTriggered(list, 3, {1, 2}));
+  EXPECT_TRUE(list[3].waitingRewards.empty()) << "a record of an older save has no item waiting";
   EXPECT_TRUE(engine::Log::CapturedContains("MapEventsRecord.json: /Items/1/mapIndex 3 repeats"));
   EXPECT_TRUE(engine::Log::CapturedContains("MapEventsRecord.json: /Items/2/mapIndex 77 is out of range"));
   EXPECT_TRUE(engine::Log::CapturedContains("MapEventsRecord.json: /Items has no record of map index 0"));
@@ -153,6 +156,54 @@ TEST_F(FloorRecordsTest, MiniMapRecordHoldsOneEntryPerCellAndRepairsItsLength) {
   EXPECT_EQ(shortOne->recordArray, (std::vector<int>{0, 0, 0, 0}));
   EXPECT_TRUE(engine::Log::CapturedContains("short.json: /recordArray holds 1 entries, not 4"));
   EXPECT_TRUE(engine::Log::CapturedContains("bad.json: /mapHeight is -2"));
+}
+
+// A won item left on a cell while the bag was full is kept whole and comes back equal.
+TEST_F(FloorRecordsTest, AWaitingRewardKeepsItsWholeItemThroughTheFile) {
+  Equipment piece;
+  piece.itemId = 12;
+  piece.itemCount = 1;
+  piece.itemType = ItemType::Equipment;
+  piece.quality = EquipmentQuality::Blue;
+  piece.attackGain = 17;
+  PropertyGemstone gem;
+  gem.itemId = 401;
+  gem.attackGain = 5;
+  piece.attachedPropertyGemstones = {gem};
+  Consumables potion;
+  potion.itemId = 300;
+  potion.itemCount = 1;
+  potion.itemType = ItemType::Consumables;
+
+  auto list = FreshList();
+  MapEventsRecord::AddWaitingReward(list, 7, {3, 4}, piece);
+  MapEventsRecord::AddWaitingReward(list, 7, {3, 4}, potion);
+  ASSERT_TRUE(DataHandler::SaveInstanceListToFile(list, Path("MapEventsRecord.json")));
+  auto read = MapEventsRecord::LoadList(Path("MapEventsRecord.json"));
+  std::vector<WaitingReward> waiting = MapEventsRecord::WaitingRewardsOf(read, 7);
+  ASSERT_EQ(waiting.size(), 2u);
+  EXPECT_EQ(waiting[0].position, (Vector2{3, 4}));
+  auto back = std::dynamic_pointer_cast<Equipment>(waiting[0].MakeItem("MapEventsRecord.json"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->quality, EquipmentQuality::Blue);
+  EXPECT_EQ(back->attackGain, 17);
+  ASSERT_EQ(back->attachedPropertyGemstones.size(), 1u);
+  EXPECT_EQ(back->attachedPropertyGemstones[0].attackGain, 5);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Consumables>(waiting[1].MakeItem("MapEventsRecord.json")));
+
+  // Collected: the entry that holds the item on that cell goes, the other stays.
+  MapEventsRecord::RemoveWaitingReward(read, 7, {3, 4}, potion);
+  MapEventsRecord::RemoveWaitingReward(read, 7, {5, 5}, piece);  // another cell: nothing
+  waiting = MapEventsRecord::WaitingRewardsOf(read, 7);
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].itemType, ItemType::Equipment);
+
+  // Entries a damaged file holds give no item, logged.
+  WaitingReward spell{{1, 1}, ItemType::SpellItem, {{"itemId", 700}}};
+  WaitingReward notAnObject{{1, 1}, ItemType::Equipment, 5};
+  WaitingReward noUnits{{1, 1}, ItemType::Consumables, {{"itemId", 300}, {"itemCount", 0}}};
+  for (const WaitingReward& bad : {spell, notAnObject, noUnits}) EXPECT_EQ(bad.MakeItem("f.json"), nullptr);
+  EXPECT_TRUE(engine::Log::CapturedContains("f.json: a waiting reward at (1"));
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(RecordRoundTripTest, EachFileKindReadsAndWritesBackExactly) {
     std::function<bool(const std::string&, const std::string&)> roundTrip;
   };
   const std::vector<Case> cases = {
-      {"MapEventsRecord", R"({"Items":[{"mapIndex":0,"triggeredEventPositions":[{"x":3.0,"y":7.5}],"spellFinish":true,"diaryFinish":false}]})",
+      {"MapEventsRecord", R"({"Items":[{"mapIndex":0,"triggeredEventPositions":[{"x":3.0,"y":7.5}],"spellFinish":true,"diaryFinish":false,)"
+                          R"("waitingRewards":[{"position":{"x":4.0,"y":5.0},"itemType":1,"item":{"itemId":300,"itemCount":2}}]}]})",
        ReadAndWrite<MapEventsRecord, true>},
       {"CurrentMapEventsRecord",
        R"({"mapIndex":12,"triggeredEventPositions":[{"x":1.0,"y":2.0}],"npcPosArray":[{"x":4.0,"y":5.0},{"x":-1.0,"y":-1.0}],)"
