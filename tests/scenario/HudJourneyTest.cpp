@@ -11,19 +11,19 @@
 #include "explore/SavePoint.h"
 #include "explore_ui/ActiveSkillButton.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "engine/ui/Image.h"
 #include "foundation/TintHUD.h"
 #include "model/Monster.h"
-#include "tests/explore/FloorFileBuilder.h"
 #include "tests/explore/FloorFixture.h"
 #include "tests/harness/Touch.h"
+#include "tests/scenario/HudJourneyFloor.h"
 
 using namespace Quillmere;
 
 namespace testing_support {
 namespace {
 
-constexpr int kFixHurtId = 113;
-const std::string kHud = "CanvasContainer/ExploreCanvas/";
+const std::string& kHud = HudJourneyFloor::kHud;
 
 // Floor 0 played by taps through the real exploration HUD, from home's explore button to
 // floor 1: a walk, a fight with both status planes, a learned skill cast from its button,
@@ -42,11 +42,7 @@ class HudJourneyTest : public FloorTest {
     engine::GameObject* go = engine::Find(kHud + path);
     return go && go->activeInHierarchy();
   }
-  static bool Toasted(const std::string& text) {
-    for (engine::Text* t : Hud()->hintHUD->gameObject()->GetComponentsInChildren<engine::Text>())
-      if (t->text() == text) return true;
-    return false;
-  }
+  static bool Toasted(const std::string& text) { return HudJourneyFloor::Toasted(Hud(), text); }
   static void TapRect(engine::Component* c) { Tap(c->GetComponent<engine::RectTransform>()->worldRect().center()); }
   template <class Event>
   Event* At(engine::Vector3 cell) {
@@ -57,28 +53,9 @@ class HudJourneyTest : public FloorTest {
 };
 
 TEST_F(HudJourneyTest, FloorZeroByTapsWithTheRealHud) {
-  // A corridor: the start, a monster standing still, a save point, the stairs.
-  FloorFileBuilder level(12, 5);
-  level.Event("playerStart", 1, 2)
-      .Event("monster", 4, 2, {{"canMove", "false"}})
-      .Event("savePoint", 7, 2)
-      .Event("exit", 10, 2);
-  WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
+  ActiveSkill* skill = HudJourneyFloor::Prepare(DataPath("/MapData/Level_2.json"));
+  ASSERT_TRUE(skill);
   Player* player = Player::mainPlayer();
-  player->isNewPlayer = false;
-  player->canSave = true;  // what the loading screen sets once the floor is entered
-  player->currentLevelIndex = 0;
-  player->InitializeMapIndex();
-  player->mapIndexRecord.at(0) = 2;
-  player->mapIndexRecord.at(1) = 1;
-  player->originalMaxMana = 50;
-  SetFighter(*player, 5000, 1);
-  player->SetMana(50);
-  player->LearnSkill(kFixHurtId);
-  ASSERT_EQ(player->attachedActiveSkills.size(), 1u);
-  ActiveSkill* skill = player->attachedActiveSkills[0].Get();
-  skill->manaConsume = 10;
-  skill->skillCoolenTime = 4;
 
   ASSERT_TRUE(TapUI("CanvasContainer/HomeCanvas/ExploreButton"));
   ASSERT_TRUE(StepUntil([] { return Ready(); }, 10));
@@ -120,6 +97,11 @@ TEST_F(HudJourneyTest, FloorZeroByTapsWithTheRealHud) {
   ASSERT_TRUE(StepUntil([&] { return playerPlane->levelUpPlane->activeInHierarchy(); }, 10));
   EXPECT_EQ(player->agentLevel, levelBefore + 1);
   EXPECT_FALSE(Shown("BattlePlane"));
+  // The gold the win paid rises clear of the status bars.
+  ASSERT_TRUE(Hud()->hintHUD->goldIcon->enabled());
+  const engine::Rect gold = Hud()->hintHUD->goldIcon->GetComponent<engine::RectTransform>()->worldRect();
+  const engine::Rect bars = engine::Find(kHud + "TopBar")->GetComponent<engine::RectTransform>()->worldRect();
+  EXPECT_LT(gold.yMax(), bars.yMin());
   const int attack = player->attack();
   ASSERT_TRUE(TapUI(kHud + "LevelUpPlane/Panel/PromoteButton1"));
   EXPECT_EQ(player->attack(), attack + 2);
