@@ -139,6 +139,7 @@ class NewMapGenerator : public engine::Component {
   void InitializeMapEvents();
   // The won items that wait on the floor's cells for room in the bag (its permanent record).
   void SetUpWaitingRewards(int mapIndex);
+  std::optional<engine::Vector2> FreeFloorCellNear(engine::Vector2 cell) const;
   std::vector<VyrWord> InitLearnWordsInMap(int mapEventCount);
   void CacheWordsPronounciation(const std::vector<VyrWord>& words);
   void InitializeMapEventsOfLayer(int mapIndex, const MapAttachedInfoLayer& layer, const std::vector<VyrWord>& words,

@@ -2,6 +2,8 @@
 // event per event tile of the level file, with walk codes, records, puzzle doors and
 // exit seals.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -110,14 +112,41 @@ void NewMapGenerator::InitializeMapEvents() {
   SetUpWaitingRewards(mapIndex);
 }
 
+// A cell of plain floor with no walker on it, the given one or the nearest around it
+// (ring by ring, up to 3 away); none when all are taken.
+std::optional<engine::Vector2> NewMapGenerator::FreeFloorCellNear(engine::Vector2 cell) const {
+  const int cx = RoundToInt(cell.x), cy = RoundToInt(cell.y);
+  for (int d = 0; d <= 3; ++d)
+    for (int dx = -d; dx <= d; ++dx)
+      for (int dy = -d; dy <= d; ++dy) {
+        if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
+        const int x = cx + dx, y = cy + dy;
+        if (IsInMap(x, y) && mapWalkableInfoArray[x][y] == 1 && mapWalkableEventInfoArray[x][y] == 0)
+          return engine::Vector2{static_cast<float>(x), static_cast<float>(y)};
+      }
+  return std::nullopt;
+}
+
+// A visit builds the floor's per-visit events again, and a monster may stand where an
+// item was left: such an item moves to the nearest free floor cell, in the record too.
 void NewMapGenerator::SetUpWaitingRewards(int mapIndex) {
   GameDataCenter* data = Catalogue();
   if (!data || !rewardPool || !rewardModel || !rewardContainer) return;
-  for (const WaitingReward& waiting : MapEventsRecord::WaitingRewardsOf(data->mapEventsRecords(), mapIndex)) {
+  std::vector<MapEventsRecord>& records = data->mapEventsRecords();
+  for (const WaitingReward& waiting : MapEventsRecord::WaitingRewardsOf(records, mapIndex)) {
     std::shared_ptr<Item> item = waiting.MakeItem("MapEventsRecord.json");
-    if (!item || !IsInMap(RoundToInt(waiting.position.x), RoundToInt(waiting.position.y))) continue;
+    if (!item) {
+      MapEventsRecord::RemoveWaitingEntry(records, mapIndex, waiting);
+      continue;
+    }
+    std::optional<engine::Vector2> cell = FreeFloorCellNear(waiting.position);
+    if (!cell) continue;  // kept in the record for a later visit
+    if (*cell != waiting.position) {
+      MapEventsRecord::RemoveWaitingEntry(records, mapIndex, waiting);
+      MapEventsRecord::AddWaitingReward(records, mapIndex, *cell, *item);
+    }
     if (auto* r = rewardPool->GetInstance<RewardInMap>(rewardModel.Get(), rewardContainer.Get()))
-      r->SetUpWaitingReward(item, {waiting.position.x, waiting.position.y, 0}, rewardPool.Get());
+      r->SetUpWaitingReward(item, {cell->x, cell->y, 0}, rewardPool.Get());
   }
 }
 

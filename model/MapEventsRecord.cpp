@@ -72,6 +72,15 @@ void MapEventsRecord::RemoveWaitingReward(std::vector<MapEventsRecord>& records,
   if (it != r->waitingRewards.end()) r->waitingRewards.erase(it);
 }
 
+void MapEventsRecord::RemoveWaitingEntry(std::vector<MapEventsRecord>& records, int mapIndex, const WaitingReward& entry) {
+  MapEventsRecord* r = FindRecord(records, mapIndex);
+  if (!r) return;
+  auto it = std::find_if(r->waitingRewards.begin(), r->waitingRewards.end(), [&](const WaitingReward& w) {
+    return w.position == entry.position && w.itemType == entry.itemType && w.item == entry.item;
+  });
+  if (it != r->waitingRewards.end()) r->waitingRewards.erase(it);
+}
+
 std::vector<WaitingReward> MapEventsRecord::WaitingRewardsOf(const std::vector<MapEventsRecord>& records, int mapIndex) {
   const MapEventsRecord* r = FindRecord(records, mapIndex);
   return r ? r->waitingRewards : std::vector<WaitingReward>{};

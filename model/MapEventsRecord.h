@@ -42,6 +42,8 @@ struct MapEventsRecord {
   static void AddWaitingReward(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 cell, const Item& item);
   static void RemoveWaitingReward(std::vector<MapEventsRecord>& records, int mapIndex, engine::Vector2 cell,
                                   const Item& item);
+  // Removes the first entry equal to the given one (a damaged entry, or one that moved).
+  static void RemoveWaitingEntry(std::vector<MapEventsRecord>& records, int mapIndex, const WaitingReward& entry);
   static std::vector<WaitingReward> WaitingRewardsOf(const std::vector<MapEventsRecord>& records, int mapIndex);
 
   // The list of the file: one record per map index 0 to maxLevelIndex, in index order.

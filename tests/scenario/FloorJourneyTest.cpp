@@ -1,24 +1,10 @@
-#include <cmath>
-#include <set>
-
-#include "battle/BattleMonsterController.h"
-#include "battle/BattlePlayerController.h"
 #include "battle/BattlePlayerUIController.h"
-#include "engine/core/Clock.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "explore/EffectAnim.h"
-#include "explore/Exit.h"
-#include "explore/MapMonster.h"
-#include "explore/NavigationHelper.h"
-#include "explore_ui/EnterExitHUD.h"
-#include "explore_ui/ExploreUICotroller.h"
 #include "foundation/DataHandler.h"
 #include "model/Monster.h"
 #include "model/PlayerData.h"
 #include "tests/explore/FloorFileBuilder.h"
-#include "tests/explore/FloorFixture.h"
-#include "tests/harness/Touch.h"
+#include "tests/scenario/FloorJourneyFixture.h"
 #include "tests/scenario/StartUpFixture.h"
 #include "words/LearningInfo.h"
 
@@ -27,112 +13,10 @@ using namespace Quillmere;
 namespace testing_support {
 namespace {
 
-// The game played by taps on the real data set: a floor from home to its stairs and the
-// next floor, kept over a restart; a win that levels the player up; a save point; the
-// last floor.
-class FloorJourneyTest : public FloorTest {
- protected:
-  static BattlePlayerController* Bp() { return ExploreManager::Instance()->battlePlayerCtr.Get(); }
-  static engine::Vector3 Cell(engine::Component* c) {
-    engine::Vector3 p = c->transform()->position();
-    return {std::nearbyint(p.x), std::nearbyint(p.y), 0};
-  }
-  // The cells holding a map event other than a trap: the player's taps must not lead it
-  // over one on the way.
-  std::set<std::pair<int, int>> EventCells() {
-    std::set<std::pair<int, int>> cells;
-    for (MapEvent* e : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<MapEvent>()) {
-      if (Gen()->mapWalkableInfoArray[int(Cell(e).x)][int(Cell(e).y)] == 1) continue;  // traps
-      cells.insert({int(Cell(e).x), int(Cell(e).y)});
-    }
-    for (auto& m : Gen()->allMonstersInMap)
-      if (m) cells.insert({int(Cell(m.Get()).x), int(Cell(m.Get()).y)});
-    return cells;
-  }
-  // The player's path to the target on the walk grid, when it passes no other event.
-  bool CleanPathTo(engine::Vector3 target) {
-    auto path = Bp()->navHelper->FindPath(Cell(Bp()), target, Gen()->mapWalkableInfoArray);
-    if (path.empty()) return false;
-    const auto events = EventCells();
-    for (size_t i = 1; i + 1 < path.size(); ++i)
-      if (events.count({int(std::nearbyint(path[i].x)), int(std::nearbyint(path[i].y))})) return false;
-    return true;
-  }
-  Exit* NextExit() {
-    for (Exit* e : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Exit>())
-      if (e->exitType == ExitType::ToNextLevel) return e;
-    return nullptr;
-  }
-  // A level file whose monsters and stairs the player reaches from its start over no door
-  // or other event.
-  int OpenLevelFile() {
-    for (int mapIndex = 0; mapIndex < 49; ++mapIndex) {
-      if (!Enter(0, mapIndex)) return -1;
-      Exit* exit = NextExit();
-      bool open = exit && exit->isOpen && !Gen()->allMonstersInMap.empty() && CleanPathTo(Cell(exit));
-      for (auto& m : Gen()->allMonstersInMap) open = open && CleanPathTo(Cell(m.Get()));
-      if (open) return mapIndex;
-    }
-    return -1;
-  }
-  bool TapButton(engine::Button* button) {
-    auto* rt = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt || !button->gameObject()->activeInHierarchy()) return false;
-    Tap(rt->worldRect().center());
-    return true;
-  }
-  static bool Ready() {
-    ExploreManager* em = ExploreManager::Instance();
-    return em && em->exploreSceneReady && engine::Time::timeScale() == 1;
-  }
-};
-
 TEST_F(FloorJourneyTest, FloorZeroIsPlayedByTapsFromHomeToTheNextFloorAndKeptOverARestart) {
-  const int mapIndex = OpenLevelFile();
-  ASSERT_GE(mapIndex, 0) << "no level file with its monsters and stairs in the open";
-  // Home again, as a player who left exploration: the floor is then entered a second time.
-  ExploreManager::Instance()->QuitExploreScene();
-  ASSERT_TRUE(StepUntil([] { return IsShown("HomeCanvas") && !ExploreManager::Instance(); }, 5));
-
+  int mapIndex = -1;
+  ASSERT_NO_FATAL_FAILURE(PlayFloorZeroFromHome(mapIndex));
   Player* player = Player::mainPlayer();
-  player->currentLevelIndex = 0;
-  player->InitializeMapIndex();  // the floor order of a new run, with floor 0 seeded
-  player->mapIndexRecord.at(0) = mapIndex;
-  SetFighter(*player, 5000, 400);
-  ASSERT_TRUE(TapUI("CanvasContainer/HomeCanvas/ExploreButton"));
-  ASSERT_TRUE(StepUntil([&] { return Ready(); }, 10));
-  ASSERT_EQ(player->GetMapIndex(), mapIndex);
-  const int defeatedBefore = player->totaldefeatMonsterCount;
-  const size_t monsters = Gen()->allMonstersInMap.size();
-
-  // Each monster in turn: a tap on it walks the player there, into the fight, to a win.
-  for (int round = 0; !Gen()->allMonstersInMap.empty() && round < 40; ++round) {
-    MapMonster* target = nullptr;
-    for (auto& m : Gen()->allMonstersInMap)
-      if (m && !m->baCtr()->isDead && CleanPathTo(Cell(m.Get()))) target = m.Get();
-    if (!target) {
-      StepSeconds(1);  // a wanderer in the way moves on
-      continue;
-    }
-    TapWorld(target->transform()->position());
-    StepUntil([&] { return Bp()->isInFight; }, 8);
-    ASSERT_TRUE(StepUntil([&] { return !Bp()->isInFight && !Bp()->isInEvent && Ready(); }, 30));
-    ASSERT_GT(player->health(), 0);
-  }
-  ASSERT_TRUE(Gen()->allMonstersInMap.empty());
-  EXPECT_EQ(player->totaldefeatMonsterCount, defeatedBefore + static_cast<int>(monsters));
-  StepSeconds(1.5);  // the last death animation
-
-  // The stairs: the walk, the query, its enter button, the next floor.
-  Exit* exit = NextExit();
-  ASSERT_TRUE(exit);
-  TapWorld(exit->transform()->position());
-  EnterExitHUD* query = ExploreManager::Instance()->expUICtr->enterExitHUD.Get();
-  ASSERT_TRUE(query);
-  ASSERT_TRUE(StepUntil([&] { return query->enterButton && query->enterButton->gameObject()->activeInHierarchy(); }, 20));
-  ASSERT_TRUE(TapButton(query->enterButton.Get()));
-  ASSERT_TRUE(StepUntil([&] { return player->currentLevelIndex == 1 && Ready(); }, 10));
-  EXPECT_EQ(player->maxUnlockLevelIndex, 1);
   const int gold = player->totalGold, defeated = player->totaldefeatMonsterCount;
 
   Restart();
