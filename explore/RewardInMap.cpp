@@ -6,6 +6,8 @@
 #include "explore/ExploreManager.h"
 #include "explore/NewMapGenerator.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "explore_ui/NPCViewController.h"
+#include "foundation/TintHUD.h"
 #include "foundation/GameDataCenter.h"
 #include "foundation/GameManager.h"
 #include "foundation/InstancePool.h"
@@ -23,11 +25,12 @@ bool BagFullFor(const std::shared_ptr<Item>& item) {
   return !player || player->CheckBagFull(item);
 }
 
-// The character screen is loaded for the whole of exploration; it shows while its canvas is on.
-bool NpcScreenShowing() {
+// The character screen is loaded for the whole of exploration; it shows while its canvas
+// is on. Null when it does not show.
+NPCViewController* NpcScreenShowing() {
   engine::GameObject* go = engine::Find("NPCCanvas");
   auto* canvas = go ? go->GetComponent<engine::Canvas>() : nullptr;
-  return canvas && canvas->enabled();
+  return canvas && canvas->enabled() ? go->GetComponent<NPCViewController>() : nullptr;
 }
 
 GameDataCenter* Catalogue() {
@@ -64,7 +67,9 @@ void RewardInMap::SetUpRewardInMap(std::shared_ptr<Item> item, engine::Vector3 r
     return;
   }
   if (BagFullFor(reward)) {
-    Toast(kBagFullTint);
+    NPCViewController* npcScreen = NpcScreenShowing();
+    if (npcScreen && npcScreen->tintHUD) npcScreen->tintHUD->SetUpSingleTextTintHUD(kBagFullTint);
+    else Toast(kBagFullTint);
     Wait(true);
     return;
   }

@@ -7,6 +7,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "explore/MapEvent.h"
 #include "explore/NavigationHelper.h"
@@ -99,10 +100,13 @@ class MapEventsTest : public FloorTest {
   bool TapButton(const engine::Handle<engine::Button>& button) {
     if (!button) return false;
     StepSeconds(0.5);
-    std::string path = button->gameObject()->name();
-    for (engine::Transform* t = button->transform()->parent(); t; t = t->parent())
-      path = t->gameObject()->name() + "/" + path;
-    return TapUI(path);
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect || !button->gameObject()->activeInHierarchy()) {
+      ADD_FAILURE() << "no active button " << (button ? button->gameObject()->name() : "");
+      return false;
+    }
+    Tap(rect->worldRect().center());
+    return true;
   }
 
   // The toasts shown and still standing, oldest first.

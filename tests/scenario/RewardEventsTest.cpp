@@ -8,6 +8,8 @@
 #include "explore/RewardInMap.h"
 #include "explore/Treasure.h"
 #include "explore/TreasureBox.h"
+#include "engine/ui/Canvas.h"
+#include "explore_ui/NPCViewController.h"
 #include "model/Equipment.h"
 #include "model/Item.h"
 #include "shell/AchievementView.h"
@@ -160,6 +162,62 @@ TEST_F(RewardEventsTest, AGoldBoxGivesGoldQualityAndIsGoneForTheRunEvenAfterAWro
   ASSERT_EQ(All<TreasureBox>().size(), 1u);
   EXPECT_NE(Cell(All<TreasureBox>()[0]), wrongCell);
   EXPECT_EQ(Gen()->mapWalkableInfoArray[int(wrongCell.x)][int(wrongCell.y)], 1);
+}
+
+// With room the item is in the bag at once; its icon hops 0.25 up and back within 1 s,
+// then flies into the avatar in at most 0.5 s and goes back to its pool.
+TEST_F(RewardEventsTest, AWonItemWithRoomIsInTheBagAtOnceAndItsIconHopsAndFliesIn) {
+  ASSERT_TRUE(EnterFloor(0, 0));
+  EmptyBag();
+  const engine::Vector3 from{PlayerCell().x + 3, PlayerCell().y, 0};
+  Gen()->SetUpRewardInMap(Item::NewItemWith(301, 1), from);
+  EXPECT_EQ(Units(301), 1);
+  ASSERT_EQ(Rewards().size(), 1u);
+  RewardInMap* reward = Rewards()[0];
+  EXPECT_FALSE(reward->bc2d->enabled());
+  float highest = 0;
+  double elapsed = 0;
+  while (elapsed < 0.95) {
+    StepSeconds(0.05);
+    elapsed += 0.05;
+    highest = std::max(highest, reward->transform()->position().y - from.y);
+  }
+  EXPECT_NEAR(highest, 0.25f, 0.03f);
+  ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeSelf(); }, 0.7));
+  EXPECT_EQ(Units(301), 1) << "given once";
+}
+
+// A gift shown while the character screen is up: that screen adds it, so the reward only
+// flies; with a full bag the screen's own toast says so.
+TEST_F(RewardEventsTest, AGiftOnTheCharacterScreenIsNotAddedTwiceAndToastsThere) {
+  ASSERT_TRUE(EnterFloor(0, 0));
+  // The data set ships no character screen yet: a bare one with its toast stands in.
+  engine::GameObject* screen = engine::Find("NPCCanvas");
+  if (!screen) {
+    screen = Make("NPCCanvas");
+    screen->AddComponent<engine::Canvas>();
+    auto* stand = screen->AddComponent<NPCViewController>();
+    auto prefab = MyResourceManager::Instance()->LoadAssets<engine::Prefab>("ui/widgets", "TintHUD");
+    ASSERT_FALSE(prefab.empty());
+    stand->tintHUD = engine::Instantiate(prefab[0]->root(), screen)->GetComponent<TintHUD>();
+  }
+  auto* canvas = screen->GetComponent<engine::Canvas>();
+  auto* view = screen->GetComponent<NPCViewController>();
+  ASSERT_TRUE(canvas && view);
+  canvas->SetEnabled(true);
+  EmptyBag();
+  Gen()->SetUpRewardInMap(Item::NewItemWith(301, 1), {PlayerCell().x + 2, PlayerCell().y, 0});
+  StepSeconds(2);
+  EXPECT_EQ(Units(301), 0) << "the screen's own code adds it";
+  FillBag();
+  Gen()->SetUpRewardInMap(Item::NewItemWith(0, 1), {PlayerCell().x + 2, PlayerCell().y, 0});
+  ASSERT_TRUE(view->tintHUD);
+  bool shown = false;
+  for (auto& t : view->tintHUD->singleTextTints)
+    if (t && t->gameObject()->activeInHierarchy() && t->text() == RewardInMap::kBagFullTint) shown = true;
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(Toasted(RewardInMap::kBagFullTint));
+  canvas->SetEnabled(false);
 }
 
 // With a full bag the won item waits on its cell, in the floor's record, through leaving
