@@ -109,6 +109,29 @@ class MapEventsTest : public FloorTest {
     return true;
   }
 
+  // A panel of the exploration canvas, shown or hidden.
+  template <class T>
+  T* Panel() {
+    auto found = em->expUICtr->gameObject()->GetComponentsInChildren<T>(true);
+    return found.empty() ? nullptr : found.front();
+  }
+  // Taps the centre of an active UI object by its path under a panel.
+  bool TapIn(engine::Component* panel, const std::string& path) {
+    engine::Transform* t = panel->transform()->Find(path);
+    auto* rt = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) {
+      ADD_FAILURE() << "no active UI object " << path;
+      return false;
+    }
+    Tap(rt->worldRect().center());
+    return true;
+  }
+  bool TapObject(engine::GameObject* go) {
+    auto* rt = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return false;
+    Tap(rt->worldRect().center());
+    return true;
+  }
   // The toasts shown and still standing, oldest first.
   std::vector<std::string> Toasts() {
     std::vector<std::string> out;
