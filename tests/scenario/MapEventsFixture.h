@@ -7,6 +7,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "explore/MapEvent.h"
 #include "explore/NavigationHelper.h"
@@ -99,12 +100,38 @@ class MapEventsTest : public FloorTest {
   bool TapButton(const engine::Handle<engine::Button>& button) {
     if (!button) return false;
     StepSeconds(0.5);
-    std::string path = button->gameObject()->name();
-    for (engine::Transform* t = button->transform()->parent(); t; t = t->parent())
-      path = t->gameObject()->name() + "/" + path;
-    return TapUI(path);
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    if (!rect || !button->gameObject()->activeInHierarchy()) {
+      ADD_FAILURE() << "no active button " << (button ? button->gameObject()->name() : "");
+      return false;
+    }
+    Tap(rect->worldRect().center());
+    return true;
   }
 
+  // A panel of the exploration canvas, shown or hidden.
+  template <class T>
+  T* Panel() {
+    auto found = em->expUICtr->gameObject()->GetComponentsInChildren<T>(true);
+    return found.empty() ? nullptr : found.front();
+  }
+  // Taps the centre of an active UI object by its path under a panel.
+  bool TapIn(engine::Component* panel, const std::string& path) {
+    engine::Transform* t = panel->transform()->Find(path);
+    auto* rt = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) {
+      ADD_FAILURE() << "no active UI object " << path;
+      return false;
+    }
+    Tap(rt->worldRect().center());
+    return true;
+  }
+  bool TapObject(engine::GameObject* go) {
+    auto* rt = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return false;
+    Tap(rt->worldRect().center());
+    return true;
+  }
   // The toasts shown and still standing, oldest first.
   std::vector<std::string> Toasts() {
     std::vector<std::string> out;

@@ -6,7 +6,7 @@
 #include "model/Item.h"
 #include "model/Puzzle.h"
 #include "model/SpellItem.h"
-#include "tests/scenario/MapEventsFixture.h"
+#include "tests/scenario/WordEventsFixture.h"
 #include "tests/scenario/StartUpFixture.h"
 #include "words/CreationView.h"
 #include "words/FillAndCodeCell.h"
@@ -24,29 +24,8 @@ namespace {
 
 // Riddles at puzzle doors, the floor's letters and spell item, and the review pool, on
 // floors of the shipped data set through the real canvas, answered by taps.
-class WordPuzzleEventsTest : public MapEventsTest {
+class WordPuzzleEventsTest : public WordEventsTest {
  protected:
-  template <class T>
-  T* Panel() {
-    auto found = em->expUICtr->gameObject()->GetComponentsInChildren<T>(true);
-    return found.empty() ? nullptr : found.front();
-  }
-  bool TapIn(engine::Component* panel, const std::string& path) {
-    engine::Transform* t = panel->transform()->Find(path);
-    auto* rt = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt) {
-      ADD_FAILURE() << "no active UI object " << path;
-      return false;
-    }
-    Tap(rt->worldRect().center());
-    return true;
-  }
-  bool TapObject(engine::GameObject* go) {
-    auto* rt = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt) return false;
-    Tap(rt->worldRect().center());
-    return true;
-  }
   Door* PuzzleDoor() {
     for (Door* d : All<Door>())
       if (d->hasPuzzle && !d->isOpen && ReachableNeighbour(Cell(d)).x >= 0) return d;
@@ -108,16 +87,7 @@ TEST_F(WordPuzzleEventsTest, WithoutARiddleToAskThePuzzleDoorAsksForItsLetters) 
     EXPECT_FALSE(Panel<PuzzleView>()->gameObject()->activeSelf());
     ASSERT_TRUE(fill->gameObject()->activeSelf() && fill->characterFillPlane->activeSelf());
     EXPECT_EQ(fill->questionWord->wordId, door->word.wordId);
-    for (auto& cell : fill->fillAndCodeCells) {
-      if (!cell->fillButton->interactable()) continue;
-      int k = 0;
-      while (cell->codeArray[k] != door->word.spell[cell->cellIndex]) ++k;
-      ASSERT_TRUE(TapObject(cell->fillButton->gameObject()));
-      StepSeconds(0.3);
-      ASSERT_TRUE(TapObject(cell->codeButtons[k]->gameObject()));
-      StepSeconds(0.3);
-    }
-    StepSeconds(1.1);
+    FillLettersByTaps(fill, door->word.spell);
     EXPECT_TRUE(door->isOpen);
     EXPECT_FALSE(bp->isInEvent);
     em->ResetExploreData();
@@ -214,11 +184,7 @@ TEST_F(WordPuzzleEventsTest, TheReviewPoolOffersTheQuizOncePerVisitAndLeavesItFr
   EXPECT_EQ(pool->mapItemRenderer->sprite, pool->normalSprite);
   WordRecordQuizView* quiz = Panel<WordRecordQuizView>();
   ASSERT_TRUE(quiz);
-  std::vector<VyrWord> words;
-  for (auto* event : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<MapEvent>(true))
-    for (const VyrWord& w : event->wordsArray)
-      if (words.size() < 3 && std::none_of(words.begin(), words.end(), [&](const VyrWord& o) { return o.wordId == w.wordId; }))
-        words.push_back(w);
+  const std::vector<VyrWord> words = DistinctFloorWords(3);
   ASSERT_EQ(words.size(), 3u);
   *em->expUICtr->wordRecords = words;
 
@@ -252,6 +218,32 @@ TEST_F(WordPuzzleEventsTest, TheReviewPoolOffersTheQuizOncePerVisitAndLeavesItFr
   ASSERT_TRUE(WalkInto(pool));
   EXPECT_FALSE(quiz->gameObject()->activeSelf());
   EXPECT_FALSE(bp->isInEvent);
+}
+
+// Tests of other map events script the panels: the quiz and the spelling then answer themselves.
+TEST_F(WordPuzzleEventsTest, ScriptedAnswersRunTheReviewQuizAndTheSpellingWithoutTaps) {
+  ASSERT_TRUE(EnterFloor(0, 3));
+  ReviewPool* pool = All<ReviewPool>().at(0);
+  WordRecordQuizView* quiz = Panel<WordRecordQuizView>();
+  const std::vector<VyrWord> words = DistinctFloorWords(4);
+  ASSERT_EQ(words.size(), 4u);
+  *em->expUICtr->wordRecords = words;
+  WordPanelScript::Push(false);
+  ASSERT_TRUE(WalkInto(pool));
+  EXPECT_TRUE(pool->isExausted);
+  StepSeconds(5);
+  EXPECT_FALSE(quiz->gameObject()->activeSelf());
+  EXPECT_EQ(quiz->wrongWordsCount, 1);
+  EXPECT_EQ(quiz->correctWordsCount, 3);
+  EXPECT_FALSE(bp->isInEvent);
+
+  std::shared_ptr<SpellItem> spellItem = Gen()->spellItemOfCurrentLevel;
+  ASSERT_TRUE(spellItem);
+  for (char c : spellItem->spell) Gen()->PlayerObtainCharacterFragment(c);
+  WordPanelScript::Push(true);
+  Panel<CreationView>()->OnSpellButtonClick();
+  EXPECT_TRUE(Player::mainPlayer()->allCollectedCharacters.empty());
+  EXPECT_TRUE(Panel<ItemDisplayView>()->gameObject()->activeSelf());
 }
 
 }  // namespace
