@@ -63,6 +63,12 @@ class FloorEventsClearedTest : public FloorPlayTest {
     return out;
   }
 
+  static int BagUnits() {
+    int units = 0;
+    for (const auto& item : Player::mainPlayer()->allItemsInBag) units += item->itemCount;
+    return units;
+  }
+
   // Wrong, right, wrong, ... for the events that either answer uses up.
   bool ByTurns() { return byTurns = !byTurns; }
 
@@ -131,14 +137,24 @@ class FloorEventsClearedTest : public FloorPlayTest {
       p.done = Toasted("这里被一股奇怪的魔力封印着");  // the return is always sealed
       EXPECT_FALSE(bp->isInEvent);
     } else if (auto* pool = dynamic_cast<ReviewPool*>(e)) {
-      const bool enoughWords = em->expUICtr->wordRecords->size() >= 3;
       ReviewTheFloor(pool);
-      p.done = pool->isExausted == enoughWords;
-    } else {  // the pickups
-      ASSERT_TRUE(dynamic_cast<PickableItem*>(e) || dynamic_cast<GoldPack*>(e) || dynamic_cast<Treasure*>(e))
-          << typeid(*e).name();
-      ASSERT_TRUE(Reach(e, ByTurns(), true));
-      p.done = Settle();
+      p.done = pool->isExausted;
+    } else if (auto* lying = dynamic_cast<PickableItem*>(e)) {
+      const int units = BagUnits();
+      AnswerTwice(lying, [&] { return !lying->gameObject()->activeSelf(); });
+      EXPECT_GT(BagUnits(), units);
+      p.done = !lying->gameObject()->activeSelf();
+    } else if (dynamic_cast<GoldPack*>(e) || dynamic_cast<Treasure*>(e)) {  // used up by either answer
+      const bool right = ByTurns();
+      const int gold = player.totalGold, units = BagUnits();
+      ASSERT_TRUE(Reach(e, right, true));
+      ASSERT_TRUE(Settle());
+      EXPECT_FALSE(WordPanelScript::HasAnswer());
+      if (dynamic_cast<GoldPack*>(e)) EXPECT_EQ(player.totalGold > gold, right);
+      else EXPECT_EQ(BagUnits() > units, right);
+      p.done = !e->gameObject()->activeSelf();
+    } else {
+      ADD_FAILURE() << "no way to clear " << typeid(*e).name();
     }
     WordPanelScript::Clear();
   }
@@ -156,14 +172,8 @@ class FloorEventsClearedTest : public FloorPlayTest {
   void ReviewTheFloor(ReviewPool* pool) {
     WordRecordQuizView* quiz = em->expUICtr->wordRecordQuizView.Get();
     ASSERT_TRUE(quiz);
+    ASSERT_GE(em->expUICtr->wordRecords->size(), 3u) << "the words answered on the floor";
     ASSERT_TRUE(Reach(pool, std::nullopt, true));
-    if (em->expUICtr->wordRecords->size() < 3) {  // too few words answered on the floor
-      ASSERT_TRUE(quiz->notEnoughWordsHUD->activeInHierarchy());
-      ASSERT_TRUE(TapButton(quiz->confirmNotEnoughWordsButton));
-      ASSERT_TRUE(Settle());
-      EXPECT_FALSE(pool->isExausted);
-      return;
-    }
     ASSERT_TRUE(quiz->enterQueryHUD->activeInHierarchy());
     ASSERT_TRUE(TapButton(quiz->cancelEnterButton));
     ASSERT_TRUE(Settle());
