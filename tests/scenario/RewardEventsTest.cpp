@@ -79,7 +79,7 @@ TEST_F(RewardEventsTest, ANormalBoxRollsItsQualityByTheLuckLimits) {
 TEST_F(RewardEventsTest, PotsBucketsBoxesAndGoldPacksGiveOnARightAnswerAndAreUsedUpForTheVisit) {
   for (bool right : {false, true}) {
     SCOPED_TRACE(right ? "right" : "wrong");
-    em->ResetExploreData();
+    if (em) em->ResetExploreData();  // a new visit
     ASSERT_TRUE(EnterFloor(0, 0));
     EmptyBag();
     std::vector<Treasure*> treasures = All<Treasure>();
