@@ -108,6 +108,9 @@ TEST_F(ReviewQuizTest, ARunOfFiveEarnsARewardAWrongAnswerCountsAgainstTheFloorsW
   EXPECT_EQ(quiz->questionExplainationText->text(), words[0].explaination);
 
   for (int i = 0; i < 5; ++i) Answer(true);
+  // Each answer says the asked word.
+  const std::vector<std::string> said = Pronounced();
+  for (int i = 0; i < 5; ++i) EXPECT_NE(std::find(said.begin(), said.end(), words[i].spell), said.end()) << words[i].spell;
   ASSERT_EQ(quiz->extraPropertySets.size(), 1u);
   const PropertySet reward = quiz->extraPropertySets[0];
   const bool fraction = reward.type == PropertyType::Dodge || reward.type == PropertyType::Crit;
