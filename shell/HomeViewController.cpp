@@ -34,7 +34,11 @@ void HomeViewController::OnExploreButtonClick() {
   gm->UIManager->SetUpCanvasWith(CommonData::exploreSceneBundleName, "ExploreCanvas", [] {
     Player* player = Player::mainPlayer();
     if (player && player->mapIndexRecord.empty()) player->InitializeMapIndex();
+    // Until the loading screen leads the way, home does its part for saving: no save while the
+    // floor is being entered, save points may save once it has been.
+    if (player) player->canSave = false;
     if (ExploreManager* em = ExploreManager::Instance()) em->SetUpExploreView(MapSetUpFrom::Home);
+    if (player) player->canSave = true;
     // Until the loading screen leads the way, home leaves as soon as the floor is built.
     if (GameManager* g = GameManager::Instance(); g && g->UIManager) g->UIManager->RemoveCanvasCache("HomeCanvas");
   }, false, true, true);

@@ -29,7 +29,7 @@ struct HudJourneyFloor {
     std::ofstream(levelFile, std::ios::binary) << level.Text();
     Quillmere::Player* player = Quillmere::Player::mainPlayer();
     player->isNewPlayer = false;
-    player->canSave = true;  // what the loading screen sets once the floor is entered
+    player->canSave = false;  // home's way into the floor must allow saving
     player->currentLevelIndex = 0;
     player->InitializeMapIndex();
     player->mapIndexRecord.at(0) = 2;
