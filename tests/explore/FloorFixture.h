@@ -1,11 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "battle/BattlePlayerController.h"
 #include "explore/CharacterFragment.h"
 #include "explore/DiaryPaper.h"
@@ -24,6 +28,17 @@ namespace testing_support {
 // Floors built by the real game on the shipped data set: boots to home, loads the
 // exploration package and enters a floor whose level file the test chooses by seeding
 // the run's floor order.
+//
+// Where a floor's draws put things (its letters, its diary page, the puzzle doors, the
+// monsters' words and wandering) is no test's business unless the test says so:
+// - each build draws from a fresh source of one seed, so the floor is the same whatever the
+//   test drew before it; QUILLMERE_FLOOR_SEED=<n> in the environment builds every floor
+//   from another seed, to check that a test does not lean on one draw;
+// - a walk that is about other events first puts the letters and the page away
+//   (ClearFragmentsAndDiary) and stills the monsters (QuietMonsters): a page walked over
+//   opens a panel that holds the player, letters take cells a walk, a fight position or a
+//   wanderer would use, and a wanderer that stepped into a corridor blocks it or starts a
+//   fight.
 class FloorTest : public ScenarioTest {
  protected:
   void SetUp() override {
@@ -42,9 +57,19 @@ class FloorTest : public ScenarioTest {
       Quillmere::GameManager::Instance()->UIManager->SetUpCanvasWith(Quillmere::CommonData::exploreSceneBundleName,
                                                                      "ExploreCanvas", nullptr, true, false, true);
     Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
+    SeedFloorDraws();
     if (em) em->SetUpExploreView(from);
     return em;
   }
+  // The random source from here on: a fresh one of the floors' seed. Tests that enter a
+  // floor another way (from home's button) call it just before. A test that scripts draws
+  // installs its script after the build.
+  static void SeedFloorDraws() {
+    const char* text = std::getenv("QUILLMERE_FLOOR_SEED");
+    const uint32_t seed = text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : kFloorSeed;
+    engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
+  }
+  static constexpr uint32_t kFloorSeed = 5489u;
   Quillmere::NewMapGenerator* Gen() {
     Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
     return em ? em->newMapGenerator.Get() : nullptr;
@@ -54,7 +79,8 @@ class FloorTest : public ScenarioTest {
   int EventsOf() {
     return static_cast<int>(Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Kind>().size());
   }
-  // The floor's monsters stand still and sense nothing, for walks that are about other events.
+  // The floor's monsters stand still where they are and sense nothing, for walks that are
+  // about other events.
   void QuietMonsters() {
     for (auto& m : Gen()->allMonstersInMap) {
       if (!m) continue;
@@ -63,9 +89,8 @@ class FloorTest : public ScenarioTest {
       m->HideAllAlertAreas();
     }
   }
-  // The floor's letter fragments and diary page are taken away (the page's cell to floor),
-  // for walks whose path must not depend on where the floor's draws put them: collecting
-  // a whole word or the page opens a panel that holds the player.
+  // The floor's letter fragments and diary page are taken away (their cells back to floor),
+  // for walks whose path must not depend on where the floor's draws put them.
   void ClearFragmentsAndDiary() {
     for (auto* f : Gen()->characterFragmentContainer->gameObject()->GetComponentsInChildren<Quillmere::CharacterFragment>())
       f->AddToPool(Gen()->characterFragmentPool.Get());

@@ -101,7 +101,6 @@ TEST_F(DoorEventsTest, AWordDoorOpensOnItsLetterFillAndLeadsToItsPairOnTheNextEn
 
 TEST_F(DoorEventsTest, APuzzleDoorOpensOnARightRiddleAndAsksAgainAfterAWrongOne) {
   ASSERT_TRUE(EnterFloor(0, 9));
-  ClearFragmentsAndDiary();
   Door* door = nullptr;
   for (Door* d : All<Door>())
     if (d->hasPuzzle && ReachableNeighbour(Cell(d)).x >= 0) door = d;
@@ -196,7 +195,6 @@ TEST_F(DoorEventsTest, ASwitchChangesTheTrapOrTheExitAtItsPairedCell) {
 // Level file 1 holds a pair of key doors.
 TEST_F(DoorEventsTest, AKeyDoorAsksForAKeyAndOpensForTheRunWithIt) {
   ASSERT_TRUE(EnterFloor(0, 1));
-  ClearFragmentsAndDiary();
   KeyDoor* door = nullptr;
   for (KeyDoor* d : All<KeyDoor>())
     if (ReachableNeighbour(Cell(d)).x >= 0) door = d;

@@ -38,6 +38,7 @@ class FloorEventsClearedTest : public FloorPlayTest {
  protected:
   void SetUp() override {
     FloorPlayTest::SetUp();
+    keepLettersAndDiary = true;  // every event, the letters and the page too
     SetFighter(*Player::mainPlayer(), 100000, 4000);
   }
 

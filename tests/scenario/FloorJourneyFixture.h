@@ -103,9 +103,11 @@ class FloorJourneyTest : public FloorTest {
     player->mapIndexRecord.at(0) = mapIndex;
     SetFighter(*player, 5000, 400);
     Snapshot("home");
+    SeedFloorDraws();
     ASSERT_TRUE(TapHomeExploreButton());
     ASSERT_TRUE(RunUntil([&] { return Ready(); }, 10));
     ASSERT_EQ(player->GetMapIndex(), mapIndex);
+    ClearFragmentsAndDiary();
     Snapshot("floor0");
     const int defeatedBefore = player->totaldefeatMonsterCount;
     const size_t monsters = Gen()->allMonstersInMap.size();

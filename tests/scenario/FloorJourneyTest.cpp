@@ -44,6 +44,7 @@ TEST_F(FloorJourneyTest, AWinThatLevelsThePlayerUpHoldsTheMapUntilAPropertyIsCho
   WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
   ExploreManager* em = Enter(0, 2);
   ASSERT_TRUE(em && StepUntil([&] { return Ready(); }, 5));
+  ClearFragmentsAndDiary();
   Player* player = Player::mainPlayer();
   MapMonster* m = Gen()->allMonstersInMap.at(0).Get();
   SetFighter(*player, 5000, 400);
@@ -92,6 +93,7 @@ TEST_F(FloorJourneyTest, ALostFightReturnsToTheLastSaveWithTheDeathLossesAndTheF
   player->experience = 40;
   ExploreManager* em = Enter(0, 2);  // the entry save keeps all three
   ASSERT_TRUE(em && StepUntil([&] { return Ready(); }, 5));
+  ClearFragmentsAndDiary();
   ASSERT_EQ(player->GetAllEquipedEquipment().size(), 1u);
   player->totalGold = 999;  // won after the save: lost with the death
   SetFighter(*player, 100, 1);
@@ -119,6 +121,7 @@ TEST_F(FloorJourneyTest, ALostFightReturnsToTheLastSaveWithTheDeathLossesAndTheF
   EXPECT_FALSE(em->expUICtr->fullMask->activeSelf());
   EXPECT_EQ(Gen()->allMonstersInMap.size(), 1u) << "the monster stands again";
 
+  ClearFragmentsAndDiary();  // the floor built again has its own
   TapWorld({2, 4, 0});
   EXPECT_TRUE(StepUntil([&] { return Cell(Bp()) == engine::Vector3{2, 4, 0}; }, 5)) << "the player walks again";
 }
@@ -131,6 +134,7 @@ TEST_F(FloorJourneyTest, ASavePointWritesTheAnswersAndTheRecords) {
   WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
   ExploreManager* em = Enter(0, 2);
   ASSERT_TRUE(em && StepUntil([&] { return Ready(); }, 5));
+  ClearFragmentsAndDiary();
   Player* player = Player::mainPlayer();
   player->canSave = true;
   player->totalGold = 777;

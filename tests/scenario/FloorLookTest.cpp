@@ -123,13 +123,25 @@ TEST_F(FloorLookTest, WalkersDrawInTheRowTheyStepInto) {
   EXPECT_TRUE(StepUntil([&] { return !bp->inSingleMoving; }, 2));
   EXPECT_EQ(bp->armatureCom()->sortingOrder, 1 - y);
 
-  // A wandering monster moved two rows down, then one up.
+  // A monster moved two rows down, then one up, from a cell with two free cells below it
+  // in another column than the player's (held still: a wander would take the walk over).
   MapMonster* monster = Gen()->allMonstersInMap.empty() ? nullptr : Gen()->allMonstersInMap[0].Get();
   ASSERT_NE(monster, nullptr);
   engine::Armature* figure = monster->baCtr() ? monster->baCtr()->armatureCom() : nullptr;
   ASSERT_NE(figure, nullptr);
-  monster->StopMoveImmidiately();
-  const engine::Vector3 from = monster->transform()->position();
+  QuietMonsters();
+  ClearFragmentsAndDiary();
+  auto free = [&](int cx, int cy) { return grid[cx][cy] == 1 && Gen()->mapWalkableEventInfoArray[cx][cy] == 0; };
+  int mx = -1, my = -1;
+  for (int cx = 1; cx + 1 < Gen()->columns && mx < 0; ++cx)
+    for (int cy = 3; cy + 1 < Gen()->rows && mx < 0; ++cy)
+      if (cx != x && free(cx, cy) && free(cx, cy - 1) && free(cx, cy - 2)) mx = cx, my = cy;
+  ASSERT_GE(mx, 0) << "no three free cells one above the other";
+  Gen()->SetWalkerCell(monster->moveDestination, 1, 0);
+  const engine::Vector3 from{static_cast<float>(mx), static_cast<float>(my), 0};
+  monster->transform()->SetPosition(from);
+  monster->moveOrigin = monster->moveDestination = from;
+  Gen()->SetWalkerCell(from, 5, 1);
   int arrived = 0;
   monster->WalkToPosition({from.x, from.y - 2, 0}, [&] { ++arrived; }, false);
   Step();

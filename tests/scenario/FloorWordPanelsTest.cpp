@@ -32,6 +32,7 @@ namespace {
 // events open, each answered by taps, up to the save point that writes the answers.
 class FloorWordPanelsTest : public WordEventsTest {
  protected:
+  FloorWordPanelsTest() { keepLettersAndDiary = true; }  // the letters are picked up
   // Stands beside the event and steps into it; true once the walk has entered it.
   bool StepInto(MapEvent* event) {
     const engine::Vector2 cell = Cell(event);

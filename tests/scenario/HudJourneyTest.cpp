@@ -57,8 +57,10 @@ TEST_F(HudJourneyTest, FloorZeroByTapsWithTheRealHud) {
   ASSERT_TRUE(skill);
   Player* player = Player::mainPlayer();
 
+  SeedFloorDraws();
   ASSERT_TRUE(TapUI("CanvasContainer/HomeCanvas/ExploreButton"));
   ASSERT_TRUE(StepUntil([] { return Ready(); }, 10));
+  ClearFragmentsAndDiary();  // the corridor holds only the events the journey meets
   EXPECT_EQ(Hud()->gameLevelLocationText->text(), "第1层");
   EXPECT_FALSE(Shown("BattlePlane"));
 

@@ -26,7 +26,8 @@ namespace testing_support {
 
 // Map events on floors of the shipped data set: the floor is built by the real builder,
 // the player walks by the real walker, and the word panels answer as the test scripts.
-// A toast widget stands on the HUD so the events' toasts can be read.
+// A toast widget stands on the HUD so the events' toasts can be read. The monsters stand
+// still, and the letters and the diary page are put away unless the fixture keeps them.
 class MapEventsTest : public FloorTest {
  protected:
   // Builds the floor and waits until its entry save has closed.
@@ -36,10 +37,13 @@ class MapEventsTest : public FloorTest {
     if (!em) return nullptr;
     bp = em->battlePlayerCtr.Get();
     AddToastWidget();
-    StepUntil([] { return engine::Time::timeScale() == 1; }, 5);
     QuietMonsters();
+    if (!keepLettersAndDiary) ClearFragmentsAndDiary();
+    StepUntil([] { return engine::Time::timeScale() == 1; }, 5);
     return em;
   }
+  // Set by fixtures whose tests are about the floor's letters or its diary page.
+  bool keepLettersAndDiary = false;
 
   template <class Kind>
   std::vector<Kind*> All() {

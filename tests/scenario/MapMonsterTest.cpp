@@ -22,7 +22,8 @@ namespace {
 // position, the fight through the real controllers, escapes, speech and the boss's exit.
 class MapMonsterTest : public FloorTest {
  protected:
-  // An open room of 11 x 7 with the player at (2, 3) and the given monsters.
+  // An open room of 11 x 7 with the player at (2, 3) and the given monsters, and no
+  // letters or diary page taking cells of it.
   ExploreManager* Room(std::vector<std::tuple<const char*, int, int, bool>> monsters, int floor = 0,
                        std::vector<std::pair<std::string, std::string>> bossProps = {}) {
     FloorFileBuilder level(11, 7);
@@ -37,6 +38,7 @@ class MapMonsterTest : public FloorTest {
     em = Enter(floor, 2);
     if (!em) return nullptr;
     bp = em->battlePlayerCtr.Get();
+    ClearFragmentsAndDiary();
     StepUntil([] { return engine::Time::timeScale() == 1; }, 5);
     return em;
   }

@@ -22,6 +22,7 @@ class StationEventsTest : public MapEventsTest {
  protected:
   void SetUp() override {
     MapEventsTest::SetUp();
+    keepLettersAndDiary = true;
     ASSERT_TRUE(EnterFloor(0, 0));
     Player::mainPlayer()->canSave = true;
   }

@@ -35,7 +35,6 @@ class WordPuzzleEventsTest : public WordEventsTest {
 
 TEST_F(WordPuzzleEventsTest, APuzzleDoorAsksARiddleOfTheCatalogueAndOpensOnlyOnTheRightAnswer) {
   ASSERT_TRUE(EnterFloor(0, 9));
-  ClearFragmentsAndDiary();
   Door* door = PuzzleDoor();
   ASSERT_TRUE(door);
   PuzzleView* view = Panel<PuzzleView>();
@@ -76,7 +75,6 @@ TEST_F(WordPuzzleEventsTest, WithoutARiddleToAskThePuzzleDoorAsksForItsLetters) 
   for (const Case& c : {Case{"a gap in the riddle numbers", 0}, Case{"a number past the table", 100000}}) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(EnterFloor(0, 9));
-  ClearFragmentsAndDiary();
     Door* door = PuzzleDoor();
     ASSERT_TRUE(door);
     std::erase_if(Data().allPuzzles(), [](const Puzzle& p) { return p.puzzleId == 0; });
