@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/ActiveSkill.h"
 #include "battle/BattleMonsterController.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "explore/MapMonster.h"
 #include "explore_ui/ActiveSkillButton.h"
 #include "explore_ui/ConsumablesCell.h"
@@ -171,6 +173,10 @@ TEST_F(FightPlanesTest, TwoLearnedSkillsGetButtonsAndACastSpendsManaAndCoolsDown
     ActiveSkillButton* b = ButtonAt(i);
     EXPECT_EQ(b->skill.Get(), SkillAt(i));
     EXPECT_EQ(b->skillName->text(), SkillAt(i)->skillName);
+    // A four-character name shows whole on one line, within the button.
+    const std::vector<engine::TextLine> lines = b->skillName->lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines[0].width, b->GetComponent<engine::RectTransform>()->rect().width);
     EXPECT_EQ(b->manaConsume->text(), "10");
     EXPECT_TRUE(b->button->interactable() && Glows(b));
     EXPECT_FALSE(b->skillIcon->enabled()) << "the templates name no icon";

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "explore/CharacterFragment.h"
 #include "explore/EffectAnim.h"
 #include "explore/MapMonster.h"
 #include "explore/SavePoint.h"
@@ -140,6 +141,22 @@ TEST_F(FloorLookTest, WalkersDrawInTheRowTheyStepInto) {
   EXPECT_EQ(figure->sortingOrder, -static_cast<int>(std::lround(from.y)) + 2) << "still in the lower row while leaving it";
   EXPECT_TRUE(StepUntil([&] { return arrived == 2; }, 5));
   EXPECT_EQ(figure->sortingOrder, -static_cast<int>(std::lround(from.y)) + 1);
+}
+
+// Letter fragments lie on the map as map pictures: a dungeon tile at the map's 32 pixels a
+// cell, drawn in its own colours, not a mini-map marker blown up to a cell.
+TEST_F(FloorLookTest, LetterFragmentsLieOnTheMapAsTilePictures) {
+  auto fragments = Gen()->characterFragmentContainer->gameObject()->GetComponentsInChildren<CharacterFragment>();
+  ASSERT_FALSE(fragments.empty()) << "floor 0 scatters the letters of its spell word";
+  for (CharacterFragment* fragment : fragments) {
+    SCOPED_TRACE(fragment->character);
+    auto* image = fragment->fragmentTrans ? fragment->fragmentTrans->GetComponent<engine::SpriteRenderer>() : nullptr;
+    ASSERT_TRUE(image && image->sprite && image->sprite->IsValid()) << "the fragment has no picture";
+    EXPECT_EQ(image->sprite->pixelsPerUnit, 32);
+    EXPECT_LE(image->sprite->rect.width, 32);
+    EXPECT_GE(image->sprite->rect.width, 16) << "too small to see on its cell";
+    EXPECT_EQ(image->color, engine::Color::white());
+  }
 }
 
 TEST_F(FloorLookTest, AnEffectOfTheShippedSetPlaysOverThePlayerAndGoesBackToThePool) {

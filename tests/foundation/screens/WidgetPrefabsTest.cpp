@@ -27,7 +27,11 @@ class WidgetPrefabsTest : public ScreenTest {
     fs::path source = fs::path(QUILLMERE_CONTENT_DIR) / "AssetBundle/ui/widgets";
     fs::create_directories(bundleRoot() + "/ui");
     fs::copy(source, bundleRoot() + "/ui/widgets", fs::copy_options::recursive);
-    WriteManifest({{"ui/widgets", {}}});
+    // The gold line's picture comes from the built map icons.
+    fs::create_directories(bundleRoot() + "/explore");
+    fs::copy(std::string(QUILLMERE_DATA_DIR) + "/AssetBundle/explore/mapicons", bundleRoot() + "/explore/mapicons",
+             fs::copy_options::recursive);
+    WriteManifest({{"ui/widgets", {"explore/mapicons"}}, {"explore/mapicons", {}}});
   }
   engine::GameObject* Make(const std::string& prefabName) {
     auto prefab = MyResourceManager::Instance()->LoadAssets<engine::Prefab>("ui/widgets", prefabName)[0];
@@ -67,6 +71,10 @@ TEST_F(WidgetPrefabsTest, EveryWidgetLayoutLoadsWiredToItsParts) {
   EXPECT_EQ(tint->singleTextTints[0]->gameObject()->parent(), tint->tintTextContainer->gameObject());
   tint->SetUpGoldTintHUD(8);
   EXPECT_TRUE(tint->goldIcon->enabled());
+  // The gold line shows the game's gold picture, not a bare gold square.
+  ASSERT_TRUE(tint->goldIcon->sprite());
+  EXPECT_TRUE(tint->goldIcon->sprite()->IsValid());
+  EXPECT_EQ(tint->goldIcon->color(), engine::Color::white());
 
   auto* hint = Make("SaveDataHintView")->GetComponent<SaveDataHintView>();
   ASSERT_NE(hint, nullptr);
