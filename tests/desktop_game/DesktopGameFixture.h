@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/backends/sdl/DesktopApp.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "explore/ExploreManager.h"
 #include "explore/MapMonster.h"
 #include "explore/NewMapGenerator.h"
@@ -82,6 +83,13 @@ class DesktopGameTest : public ScenarioTest {
     if (centre) ClickScreen(*centre);
     return centre.has_value();
   }
+  // Clicks the centre of an active UI object, after a panel's half-second zoom.
+  bool ClickObject(engine::GameObject* go) {
+    RunSeconds(0.5);
+    auto* rect = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect) ClickScreen(rect->worldRect().center());
+    return rect != nullptr;
+  }
   // Saves the screen's picture as name.jpg in the folder QUILLMERE_SHOTS names, if any.
   void Shot(const std::string& name) {
     const char* folder = std::getenv("QUILLMERE_SHOTS");
@@ -90,9 +98,17 @@ class DesktopGameTest : public ScenarioTest {
   }
 
   // From home through the explore button to floor 0, its fade done; sets em, bp and gen.
-  Quillmere::ExploreManager* EnterFloorZero() {
-    if (!BootToHomeInWindow()) return nullptr;
-    Quillmere::Player::mainPlayer()->currentLevelIndex = 0;
+  Quillmere::ExploreManager* EnterFloorZero() { return EnterFloorFromHome(0, std::nullopt); }
+  // The same for any floor, built from level file `mapIndex` when one is given; boots
+  // first unless home already shows.
+  Quillmere::ExploreManager* EnterFloorFromHome(int floor, std::optional<int> mapIndex) {
+    if (!IsShown("HomeCanvas") && !BootToHomeInWindow()) return nullptr;
+    Quillmere::Player* player = Quillmere::Player::mainPlayer();
+    player->currentLevelIndex = floor;
+    if (mapIndex) {
+      player->InitializeMapIndex();
+      player->mapIndexRecord.at(static_cast<size_t>(floor)) = *mapIndex;
+    }
     if (!ClickUI("CanvasContainer/HomeCanvas/ExploreButton")) return nullptr;
     if (!RunUntil([] {
           Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
