@@ -214,6 +214,9 @@ TEST_F(ExploreDriverTest, ATapWalksThePlayerToTheNearestCell) {
   EXPECT_EQ(marker(), free);
   EXPECT_EQ(gen->walkTint->lastAnimationName(), "move_able");
   ASSERT_TRUE(StepUntil([&] { return em->battlePlayerCtr->transform()->position() == free; }, 3));
+  ASSERT_TRUE(StepUntil([&] { return gen->walkTint->isCompleted(); }, 2));
+  ASSERT_TRUE(gen->walkTint->currentFrame());
+  EXPECT_EQ(gen->walkTint->currentFrame()->sprite, "") << "the marker stays on the cell";
 
   TapWorld(blocked);
   EXPECT_EQ(marker(), blocked);

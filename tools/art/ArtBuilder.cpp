@@ -259,6 +259,9 @@ class Build {
       (s.name.find("disable") != std::string::npos ? disable : able).push_back(s.name);
       Add(scene, std::move(s));
     }
+    // A marker played once ends on a frame without a picture, so it leaves nothing on the cell.
+    able.push_back("");
+    disable.push_back("");
     Package(scene).AddArmature("walk_tint_armature",
                                ArmatureMaker::Flipbook({{"move_able", able}, {"move_disable", disable}}, 0.4f));
     for (const std::string& effect : EffectNames()) {
