@@ -52,9 +52,9 @@ void Door::InitializeWithAttachedInfo(int index, const MapAttachedInfoTile& atta
   ShowDoorPicture();
   word = {};
   if (!isWordTrigger) return;
-  for (const VyrWord& w : wordsArray)
-    if (static_cast<int>(w.spell.size()) <= kMostDoorWordLetters) {
-      word = w;
+  for (const auto& w : wordsArray)
+    if (static_cast<int>(w->spell.size()) <= kMostDoorWordLetters) {
+      word = *w;
       break;
     }
   if (word.spell.empty()) word = GetAValidWord();

@@ -10,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "explore/Exit.h"
-#include "explore/MapEventWords.h"
 #include "explore/NewMapGenerator.h"
 #include "foundation/VyrWord.h"
 
@@ -76,7 +75,8 @@ class ExploreManager : public engine::Component {
   // Panels opened for map events (ExploreManagerPanels.cpp); their answers come back to
   // the event the player entered.
   // The panel shows copies; its answer changes the floor's object of the asked word.
-  void ShowWordsChoosePlane(const MapEventWords& wordsArray, const std::optional<std::string>& extraInfo);
+  void ShowWordsChoosePlane(const std::vector<std::shared_ptr<VyrWord>>& wordsArray,
+                            const std::optional<std::string>& extraInfo);
   void ShowCharacterFillPlane(const VyrWord& word);
   // False when no riddle opened; the caller asks its word another way.
   bool ShowPuzzleView(CallBack answerRightCallBack, CallBack answerWrongCallBack);

@@ -6,10 +6,14 @@
 
 namespace Quillmere {
 
-void ExploreManager::ShowWordsChoosePlane(const MapEventWords& wordsArray,
+void ExploreManager::ShowWordsChoosePlane(const std::vector<std::shared_ptr<VyrWord>>& wordsArray,
                                           const std::optional<std::string>& extraInfo) {
   MapWalkableEventsStopAction();
-  if (expUICtr) expUICtr->SetUpWordHUD(wordsArray.Copies(), extraInfo);
+  if (!expUICtr) return;
+  std::vector<VyrWord> copies;
+  copies.reserve(wordsArray.size());
+  for (const auto& w : wordsArray) copies.push_back(*w);
+  expUICtr->SetUpWordHUD(copies, extraInfo);
 }
 
 // The letter fill is the one panel that leaves the walkers to the HUD's own stop.

@@ -28,7 +28,7 @@ void MapEvent::SetSortingOrder(int order) {
 void MapEvent::CheckIsWordTriggeredAndShow() {
   if (!tmPro) return;
   tmPro->SetEnabled(isWordTriggered());
-  tmPro->text = isWordTriggered() ? wordsArray[0].spell : "";
+  tmPro->text = isWordTriggered() ? wordsArray[0]->spell : "";
 }
 
 void MapEvent::InitializeWithAttachedInfo(int mapIndex, const MapAttachedInfoTile& attachedInfo) {

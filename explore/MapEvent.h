@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "explore/MapEventWords.h"
+#include "foundation/VyrWord.h"
 #include "model/MapAttachedInfoTile.h"
 
 namespace Quillmere {
@@ -35,8 +36,9 @@ class MapEvent : public engine::Component {
   engine::Handle<engine::SpriteRenderer> mapItemRenderer;
   engine::Handle<engine::WorldText> tmPro;
   engine::Handle<engine::BoxCollider2D> bc2d;
-  // The floor's own word objects, shared with the driver and every other event.
-  MapEventWords wordsArray;
+  // The floor's own word objects, one per wordId, shared with the driver and every other
+  // event: an answer recorded through one event is seen by all of them. Never null.
+  std::vector<std::shared_ptr<VyrWord>> wordsArray;
   engine::Handle<engine::GameObject> miniMapInstance;
 
   bool isWordTriggered() const { return !wordsArray.empty(); }

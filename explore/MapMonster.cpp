@@ -189,7 +189,7 @@ std::string MapMonster::GetMonsterSay() {
   if (wordsArray.empty()) return "";
   const int a = engine::Random::Range(0, 2);
   const size_t b = static_cast<size_t>(engine::Random::Range(0, 3));
-  if (a == 1) return b < wordsArray.size() ? wordsArray[b].spell : wordsArray.back().spell;
+  if (a == 1) return b < wordsArray.size() ? wordsArray[b]->spell : wordsArray.back()->spell;
   Monster* monster = GetComponent<Monster>();
   return monster && b < monster->monsterSays.size() ? monster->monsterSays[b] : "";
 }

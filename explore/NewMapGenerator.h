@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
-#include "explore/MapEventWords.h"
 #include "foundation/VyrWord.h"
 #include "model/MapAttachedInfoLayer.h"
 #include "model/MyTowards.h"
@@ -145,7 +144,7 @@ class NewMapGenerator : public engine::Component {
   void InitializeMapEventsOfLayer(int mapIndex, const MapAttachedInfoLayer& layer, const std::vector<VyrWord>& words,
                                   std::vector<int>& unusedWordIndexList);
   // The floor's own objects of the picked words (the driver's, one per wordId).
-  MapEventWords FloorsOwnWords(const std::vector<VyrWord>& picked);
+  std::vector<std::shared_ptr<VyrWord>> FloorsOwnWords(const std::vector<VyrWord>& picked);
   // count different words of real slots drawn at random; fewer when the list holds fewer.
   static std::vector<VyrWord> GetDifferentMonsterWords(const std::vector<VyrWord>& words, int count);
   // The first word from a free slot (which leaves the free list), the others from any slot,

@@ -202,7 +202,7 @@ std::vector<VyrWord> NewMapGenerator::GetDifferentWords(const std::vector<VyrWor
 }
 
 // Without a driver (a floor built on its own) nobody answers, and copies do.
-MapEventWords NewMapGenerator::FloorsOwnWords(const std::vector<VyrWord>& picked) {
+std::vector<std::shared_ptr<VyrWord>> NewMapGenerator::FloorsOwnWords(const std::vector<VyrWord>& picked) {
   ExploreManager* em = ExploreManager::Instance();
   std::vector<std::shared_ptr<VyrWord>> out;
   for (const VyrWord& w : picked) out.push_back(em ? em->FloorWord(w) : std::make_shared<VyrWord>(w));

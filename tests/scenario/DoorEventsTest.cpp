@@ -133,7 +133,7 @@ TEST_F(DoorEventsTest, ASwitchOpensItsSwitchDoorForTheRunAfterARightMeaningChoic
   // Its first word stands over it until it is pressed.
   ASSERT_TRUE(sw->tmPro);
   EXPECT_TRUE(sw->tmPro->enabled());
-  EXPECT_EQ(sw->tmPro->text, sw->wordsArray[0].spell);
+  EXPECT_EQ(sw->tmPro->text, sw->wordsArray[0]->spell);
   const int unpressedOrder = sw->mapItemRenderer->sortingOrder;
   WordPanelScript::Push(false);
   ASSERT_TRUE(WalkInto(sw));

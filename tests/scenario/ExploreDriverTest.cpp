@@ -257,8 +257,7 @@ TEST_F(ExploreDriverTest, AnAnswerThroughAnEventChangesTheFloorsOwnWord) {
   std::set<int> ids;
   for (const auto& w : em->floorWordList) EXPECT_TRUE(ids.insert(w->wordId).second) << "one object per wordId";
   for (MapEvent* e : holders)
-    for (size_t i = 0; i < e->wordsArray.size(); ++i)
-      EXPECT_EQ(e->wordsArray.object(i), em->FloorWord(e->wordsArray[i])) << "the floor's own object";
+    for (const auto& w : e->wordsArray) EXPECT_EQ(w, em->FloorWord(*w)) << "the floor's own object";
 
   Crystal* crystal = nullptr;
   for (Crystal* c : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Crystal>())
@@ -266,17 +265,17 @@ TEST_F(ExploreDriverTest, AnAnswerThroughAnEventChangesTheFloorsOwnWord) {
   ASSERT_TRUE(crystal);
   for (DiaryPaper* d : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<DiaryPaper>())
     d->gameObject()->SetActive(false);  // a page on the way would open its view
-  const std::shared_ptr<VyrWord> asked = crystal->wordsArray.object(0);
+  const std::shared_ptr<VyrWord> asked = crystal->wordsArray[0];
   const int learned = asked->learnedTimes;
   WordPanelScript::Push(true);
   TapWorld(crystal->transform()->position());
   ASSERT_TRUE(StepUntil([&] { return crystal->isExausted; }, 5));
   ASSERT_EQ(em->correctWordList.size(), 1u);
   EXPECT_EQ(em->correctWordList[0], asked);
-  EXPECT_EQ(crystal->wordsArray[0].learnedTimes, learned + 1);
+  EXPECT_EQ(crystal->wordsArray[0]->learnedTimes, learned + 1);
   for (MapEvent* e : holders)
-    for (const VyrWord& w : e->wordsArray)
-      if (w.wordId == asked->wordId) EXPECT_EQ(w.learnedTimes, learned + 1);
+    for (const auto& w : e->wordsArray)
+      if (w->wordId == asked->wordId) EXPECT_EQ(w->learnedTimes, learned + 1);
   ASSERT_TRUE(em->UpdateWordDataBase());
   EXPECT_EQ(Counters(asked->wordId), std::to_string(learned + 1) + "/" + std::to_string(asked->ungraspTimes) + "/" +
                                          (asked->isFamiliar ? "1" : "0"));

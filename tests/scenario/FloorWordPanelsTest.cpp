@@ -103,7 +103,7 @@ TEST_F(FloorWordPanelsTest, EveryWordPanelOfAFloorIsAnsweredByTapsAndTheWordTabl
 
   // Meaning choice at the crystal: a right answer counts on the floor's word.
   ASSERT_FALSE(crystal->wordsArray.empty());
-  const VyrWord asked = crystal->wordsArray[0];
+  const VyrWord asked = *crystal->wordsArray[0];
   const std::string askedBefore = Counters(asked.wordId);
   ASSERT_TRUE(StepInto(crystal));
   WordHUD* wordHUD = hud->wordHUD.Get();

@@ -179,7 +179,7 @@ TEST_F(MapMonsterTest, AMonsterSaysAWordOrALineOnTheSideItFacesForTwoSeconds) {
   engine::ScriptedRandom& random = *source;
   engine::Random::SetSource(std::move(source));
   random.PushInt(1), random.PushInt(0);  // a word: the first
-  EXPECT_EQ(m->GetMonsterSay(), m->wordsArray[0].spell);
+  EXPECT_EQ(m->GetMonsterSay(), m->wordsArray[0]->spell);
   random.PushInt(0), random.PushInt(2);  // a line: the third
   EXPECT_EQ(m->GetMonsterSay(), "c");
 

@@ -46,7 +46,7 @@ TEST_F(StationEventsTest, ACrystalGivesASkillPointForARightAnswerAndIsUsedUpByEi
     // Its first word stands over it until it is used up.
     ASSERT_TRUE(crystal->tmPro && crystal->isWordTriggered());
     EXPECT_TRUE(crystal->tmPro->enabled());
-    EXPECT_EQ(crystal->tmPro->text, crystal->wordsArray[0].spell);
+    EXPECT_EQ(crystal->tmPro->text, crystal->wordsArray[0]->spell);
     EXPECT_GT(crystal->tmPro->transform()->position().y, crystal->transform()->position().y);
     const int points = player.skillNumLeft;
     WordPanelScript::Push(right);

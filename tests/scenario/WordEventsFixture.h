@@ -16,9 +16,9 @@ class WordEventsTest : public MapEventsTest {
   std::vector<Quillmere::VyrWord> DistinctFloorWords(size_t count) {
     std::vector<Quillmere::VyrWord> out;
     for (auto* event : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Quillmere::MapEvent>(true))
-      for (const Quillmere::VyrWord& w : event->wordsArray)
-        if (out.size() < count && std::none_of(out.begin(), out.end(), [&](const auto& o) { return o.wordId == w.wordId; }))
-          out.push_back(w);
+      for (const auto& w : event->wordsArray)
+        if (out.size() < count && std::none_of(out.begin(), out.end(), [&](const auto& o) { return o.wordId == w->wordId; }))
+          out.push_back(*w);
     return out;
   }
   // Fills every blank of the open letter fill with its right letter, by taps.

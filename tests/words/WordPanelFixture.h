@@ -105,10 +105,10 @@ class WordPanelTest : public FloorTest {
   std::vector<Quillmere::VyrWord> FloorWords(size_t count) {
     std::vector<Quillmere::VyrWord> out;
     for (auto* event : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Quillmere::MapEvent>(true))
-      for (const Quillmere::VyrWord& w : event->wordsArray) {
+      for (const auto& w : event->wordsArray) {
         bool known = false;
-        for (const auto& o : out) known = known || o.wordId == w.wordId;
-        if (!known && out.size() < count && !w.spell.empty()) out.push_back(w);
+        for (const auto& o : out) known = known || o.wordId == w->wordId;
+        if (!known && out.size() < count && !w->spell.empty()) out.push_back(*w);
       }
     return out;
   }
