@@ -27,7 +27,8 @@ class ScreenCallBack {
   template <class F>
     requires std::is_invocable_v<F&, ScreenLoad> || std::is_invocable_v<F&>
   ScreenCallBack(F f) {
-    if constexpr (std::is_constructible_v<bool, F&>)
+    // Only what can be empty is asked: a lambda would answer through its function pointer.
+    if constexpr (std::is_pointer_v<F> || requires(const F& g) { g.operator bool(); })
       if (!static_cast<bool>(f)) return;
     if constexpr (std::is_invocable_v<F&, ScreenLoad>)
       call_ = std::move(f);

@@ -118,7 +118,7 @@ TEST_F(ActivePlayerSkillsTest, EachSkillAtLevelsOneAndFive) {
     EXPECT_EQ(player_->magicResistChangeFromSkill, o.magicResist - 30);
     EXPECT_FLOAT_EQ(player_->critChangeFromSkill, o.crit);
     EXPECT_EQ(monsterAgent->attackChangeFromSkill, o.monsterAttack - 60);
-    if (std::string(o.playerTints) != "") EXPECT_EQ(Tints(playerTexts), o.playerTints);
+    if (std::string(o.playerTints) != "") { EXPECT_EQ(Tints(playerTexts), o.playerTints); }
     EXPECT_EQ(Tints(monsterTexts), o.monsterTints);
     skill->DestroySelf();
   }

@@ -228,8 +228,11 @@ TEST_F(DesktopMapEventsTest, PickupsDoorsSwitchesAndTrapsReactToClicks) {
     Shot(name);
     const int afterFirst = player->health();
     RunSeconds(2.5);
-    if (trap->trapType == TrapType::Thorn) EXPECT_EQ(player->health(), afterFirst);
-    else EXPECT_LT(player->health(), afterFirst) << "no ticks";
+    if (trap->trapType == TrapType::Thorn) {
+      EXPECT_EQ(player->health(), afterFirst);
+    } else {
+      EXPECT_LT(player->health(), afterFirst) << "no ticks";
+    }
   }
 }
 

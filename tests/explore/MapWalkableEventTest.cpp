@@ -46,7 +46,7 @@ class WalkerTest : public FloorTest {
     }
     for (int x = 0; x < gen->columns; ++x)
       for (int y = 0; y < gen->rows; ++y)
-        if (gen->mapWalkableEventInfoArray[x][y] == 1) EXPECT_TRUE(held.count({x, y})) << x << "," << y;
+        if (gen->mapWalkableEventInfoArray[x][y] == 1) { EXPECT_TRUE(held.count({x, y})) << x << "," << y; }
   }
 };
 

@@ -90,8 +90,11 @@ TEST_F(ItemUseTest, EachConsumableGainRaisesTheValueAndItsBaseAndReportsIt) {
     Consumables potion(model, 1);
     PropertyChange change = potion.UseConsumables(nullptr);
     EXPECT_FLOAT_EQ(c.current(*player_) - before, c.expected);
-    if (c.reported) EXPECT_FLOAT_EQ(c.reported(change), c.report);
-    else EXPECT_EQ(change, PropertyChange()) << "reports nothing";
+    if (c.reported) {
+      EXPECT_FLOAT_EQ(c.reported(change), c.report);
+    } else {
+      EXPECT_EQ(change, PropertyChange()) << "reports nothing";
+    }
     player_->ResetBattleAgentProperties(false);
     EXPECT_FLOAT_EQ(c.current(*player_) - before, c.expected) << "kept by the next recompute";
   }
@@ -248,7 +251,7 @@ TEST_F(ItemUseTest, TitlesGoLowestFirstOncePerListAndOnlyOnTheTablesCounts) {
     data().ungraspedWords = c.tableUngrasped;
     player_->titleQualificationsOfSimple = c.earnedBefore;
     EXPECT_EQ(LearnTitleQualification::CheckLearnTitleQualification(), c.want);
-    if (c.want >= 0) EXPECT_TRUE(player_->titleQualificationsOfSimple[c.want]);
+    if (c.want >= 0) { EXPECT_TRUE(player_->titleQualificationsOfSimple[c.want]); }
     EXPECT_EQ(player_->totalLearnedWordCount, c.learnedAfter);
   }
 

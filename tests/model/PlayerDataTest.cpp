@@ -239,7 +239,7 @@ TEST_F(PlayerDataTest, AMillionLearnedSkillsLoadInLinearTimeBoundedByWhatThePlay
   auto record = DataHandler::LoadDataToSingleModelWithPath<PlayerData>(path);
   ASSERT_TRUE(record);
   player_->SetUpPlayerWithPlayerData(record.get(), path);
-  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  [[maybe_unused]] const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_LE(record->allLearnedSkillsRecord.size(), PlayerData::kMostLearnedSkills);
   EXPECT_LE(record->mapIndexRecord.size(), PlayerData::kFloorCount);
   EXPECT_LE(player_->allLearnedSkillsRecord.size(), 97u);

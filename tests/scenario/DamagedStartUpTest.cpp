@@ -99,7 +99,7 @@ TEST_F(DamagedStartUpTest, ABrokenWordDatabaseIsReplacedWithWhatCanStillBeReadOf
     EXPECT_TRUE(WordDatabaseCheck::IsSound(DataPath("/MyGameDB.db")));
     EXPECT_EQ(WordDb("SELECT count(*) FROM SIMPLE WHERE learnedTimes=4"), std::vector<std::string>{c.simpleLearned});
     EXPECT_TRUE(engine::Log::CapturedContains("MyGameDB.db: "));
-    if (std::string(c.name) != "zero bytes") EXPECT_TRUE(KeptAside("MyGameDB.db")) << "kept beside its replacement";
+    if (std::string(c.name) != "zero bytes") { EXPECT_TRUE(KeptAside("MyGameDB.db")) << "kept beside its replacement"; }
   }
 }
 

@@ -122,8 +122,8 @@ TEST_F(DataUpdateTest, TheVersionCheckDecidesInSinglePrecision) {
     const bool unfinishedInstall = c.deletePlayer && !c.info;
     EXPECT_EQ(VersionUpdateWhenLoad(), copied && !unfinishedInstall) << "an install that never finished plays no update story";
     EXPECT_FLOAT_EQ(SavedSettings()->systemVolume, 0.9f);
-    if (c.versionUpdate) EXPECT_TRUE(SavedPlayer()->isNewPlayer);
-    if (copied) EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, build);
+    if (c.versionUpdate) { EXPECT_TRUE(SavedPlayer()->isNewPlayer); }
+    if (copied) { EXPECT_FLOAT_EQ(SavedInfo()->currentVersion, build); }
     if (c.deletePlayer) {
       // The shipped player starts the run, as on a first install: dated and encrypted.
       EXPECT_NE(ReadFile(DataPath("/PlayerData.json")).front(), '{');

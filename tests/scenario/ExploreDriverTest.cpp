@@ -275,7 +275,7 @@ TEST_F(ExploreDriverTest, AnAnswerThroughAnEventChangesTheFloorsOwnWord) {
   EXPECT_EQ(crystal->wordsArray[0]->learnedTimes, learned + 1);
   for (MapEvent* e : holders)
     for (const auto& w : e->wordsArray)
-      if (w->wordId == asked->wordId) EXPECT_EQ(w->learnedTimes, learned + 1);
+      if (w->wordId == asked->wordId) { EXPECT_EQ(w->learnedTimes, learned + 1); }
   ASSERT_TRUE(em->UpdateWordDataBase());
   EXPECT_EQ(Counters(asked->wordId), std::to_string(learned + 1) + "/" + std::to_string(asked->ungraspTimes) + "/" +
                                          (asked->isFamiliar ? "1" : "0"));

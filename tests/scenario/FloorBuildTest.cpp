@@ -100,7 +100,7 @@ TEST_F(FloorTest, FloorZeroHasItsGridsEventsStartCellAndCamera) {
 
   // The exits: the next one open, the return one sealed.
   for (auto& g : gen->allTriggeredMapEvents)
-    if (auto* exit = dynamic_cast<Exit*>(g.Get())) EXPECT_EQ(exit->isOpen, exit->exitType == ExitType::ToNextLevel);
+    if (auto* exit = dynamic_cast<Exit*>(g.Get())) { EXPECT_EQ(exit->isOpen, exit->exitType == ExitType::ToNextLevel); }
 
   // The player stands on the start cell, facing away from the return exit, with the camera on it.
   engine::Vector3 p = em->battlePlayerCtr->transform()->position();

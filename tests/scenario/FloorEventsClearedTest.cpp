@@ -151,8 +151,11 @@ class FloorEventsClearedTest : public FloorPlayTest {
       ASSERT_TRUE(Reach(e, right, true));
       ASSERT_TRUE(Settle());
       EXPECT_FALSE(WordPanelScript::HasAnswer());
-      if (dynamic_cast<GoldPack*>(e)) EXPECT_EQ(player.totalGold > gold, right);
-      else EXPECT_EQ(BagUnits() > units, right);
+      if (dynamic_cast<GoldPack*>(e)) {
+        EXPECT_EQ(player.totalGold > gold, right);
+      } else {
+        EXPECT_EQ(BagUnits() > units, right);
+      }
       p.done = !e->gameObject()->activeSelf();
     } else {
       ADD_FAILURE() << "no way to clear " << typeid(*e).name();

@@ -132,8 +132,9 @@ TEST_F(ItemUseEventsTest, EachSpecialItemTakesItsEffectOrSaysWhyNot) {
       {SpecialItemType::HuoBa, none, noTarget, true,
        [&] {
          engine::GameObject* mask = engine::Camera::main()->gameObject()->FindChild("ExploreMask");
-         if (auto* anim = mask ? mask->GetComponent<engine::Armature>() : nullptr)
+         if (auto* anim = mask ? mask->GetComponent<engine::Armature>() : nullptr) {
            EXPECT_EQ(anim->lastAnimationName(), CommonData::exploreLightMaskAnimName);
+         }
        }},
       {SpecialItemType::YouDeng, none, noTarget, true, none},
       {SpecialItemType::KaiGuan, [&] { ASSERT_GT(ActiveTraps(), 0); }, noTarget, true,

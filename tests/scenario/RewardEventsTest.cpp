@@ -89,7 +89,7 @@ TEST_F(RewardEventsTest, PotsBucketsBoxesAndGoldPacksGiveOnARightAnswerAndAreUse
       const engine::Vector2 cell = Cell(t);
       std::shared_ptr<Item> inside = t->rewardItem;
       ASSERT_TRUE(inside);
-      if (auto* box = dynamic_cast<TreasureBox*>(t)) EXPECT_FALSE(box->isGoldTreasureBox);
+      if (auto* box = dynamic_cast<TreasureBox*>(t)) { EXPECT_FALSE(box->isGoldTreasureBox); }
       const int before = Units(inside->itemId);
       Answer(t, right);
       EXPECT_FALSE(bp->isInEvent);

@@ -106,8 +106,8 @@ TEST_F(StartUpTest, TheBarWaitsForTheLoadedPlayerAndHomeOpensOnlyAfterwards) {
     if (readyAt < 0 && loader()->dataReady) readyAt = now;
     if (homeAt < 0 && engine::Find("HomeCanvas")) homeAt = now;
     if (sawBar && !update && removedAt < 0) removedAt = now;
-    if (sixtyAt >= 0) EXPECT_GE(readyAt, 0) << "60 is shown only once the player is loaded";
-    if (homeAt >= 0) EXPECT_GE(readyAt, 0) << "home is asked for only after the player is loaded";
+    if (sixtyAt >= 0) { EXPECT_GE(readyAt, 0) << "60 is shown only once the player is loaded"; }
+    if (homeAt >= 0) { EXPECT_GE(readyAt, 0) << "home is asked for only after the player is loaded"; }
     Step();
   }
   EXPECT_EQ(values, (std::vector<int>{0, 10, 60, 100}));

@@ -66,8 +66,9 @@ TEST_F(TrapAndExitEventsTest, TrapsHurtOnceOrThreeTimesASecondApart) {
         t += 1.0 / 30;
       }
       EXPECT_EQ(1000 - Health(), c.hurtBy[sample]) << "at " << at << " s";
-      if (std::string(c.type) == "thornTrap")
+      if (std::string(c.type) == "thornTrap") {
         EXPECT_EQ(trap->mapItemRenderer->sprite, at < 0.5 ? trap->thornTrapOnSprite : trap->thornTrapOffSprite);
+      }
     }
     EXPECT_FALSE(trap->IsHurting());
   }

@@ -40,8 +40,9 @@ class PackageChecksTest : public ToolTest {
     CheckSounds(context);
     CheckPackages(context);
     for (const engine::LogEntry& e : engine::Log::Captured())
-      if (e.level != engine::LogLevel::Info)
+      if (e.level != engine::LogLevel::Info) {
         EXPECT_TRUE(report.Contains(e.message)) << "logged but not counted: " << e.message << "\n" << Dump(report);
+      }
     engine::Log::StopCapture();
     engine::Log::ClearCaptured();
   }

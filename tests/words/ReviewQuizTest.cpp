@@ -177,7 +177,7 @@ TEST_F(ReviewQuizTest, TheResultOfAQuizLeftEarlyCountsAnswersNotWordsAndWithoutA
     EXPECT_EQ(result().generalInfoText->text(), "<color=orange>复习单词数: " + counted);
     EXPECT_EQ(result().correctPercentageText->text(),
               std::string("  正确率:\n<color=white><size=70>") + (answers ? "50" : "0") + "%</size></color>");
-    if (!answers) EXPECT_EQ(result().healthGainText->text(), "+0");
+    if (!answers) { EXPECT_EQ(result().healthGainText->text(), "+0"); }
     ConfirmResult();
     EXPECT_FALSE(em->battlePlayerCtr->isInEvent);
   }

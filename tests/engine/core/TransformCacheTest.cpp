@@ -37,8 +37,9 @@ TEST_F(TransformCacheTest, CachedValuesMatchAFreshComputationAfterRandomMoves) {
       EXPECT_EQ(a->transform()->position(), b->transform()->position());
       EXPECT_EQ(a->transform()->rotation(), b->transform()->rotation());
       EXPECT_EQ(a->transform()->lossyScale(), b->transform()->lossyScale());
-      if (auto* ra = dynamic_cast<RectTransform*>(a->transform()))
+      if (auto* ra = dynamic_cast<RectTransform*>(a->transform())) {
         EXPECT_EQ(ra->worldRect(), static_cast<RectTransform*>(b->transform())->worldRect());
+      }
       for (int c = 0; c < a->childCount(); ++c) pairs.emplace_back(a->GetChild(c), b->GetChild(c));
     }
     Destroy(copy);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -210,6 +212,22 @@ TEST_F(UIManagerTest, AnInactiveScreenManagerReportsTheFailureAtOnce) {
   manager->SetUpCanvasWith("home/canvas", "HomeCanvas", [&](ScreenLoad r) { results.push_back(r); }, false, true, true);
   EXPECT_EQ(results, std::vector<ScreenLoad>{ScreenLoad::Failed});
   EXPECT_FALSE(manager->IsCanvasLoading("HomeCanvas"));
+}
+
+// Only an empty callback counts as none; any lambda, also one without captures, is kept.
+TEST(ScreenCallBackTest, IsEmptyOnlyForAnEmptyCallback) {
+  void (*noPointer)() = nullptr;
+  EXPECT_FALSE(ScreenCallBack(nullptr));
+  EXPECT_FALSE(ScreenCallBack(std::function<void()>()));
+  EXPECT_FALSE(ScreenCallBack(std::function<void(ScreenLoad)>()));
+  EXPECT_FALSE(ScreenCallBack(noPointer));
+  EXPECT_TRUE(ScreenCallBack([] {}));
+  EXPECT_TRUE(ScreenCallBack([](ScreenLoad) {}));
+  int calls = 0;
+  ScreenCallBack plain([&calls] { ++calls; });
+  plain(ScreenLoad::Failed);
+  plain(ScreenLoad::Shown);
+  EXPECT_EQ(calls, 1) << "a plain callback runs only once the screen shows";
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ TEST_F(ArtBuildTest, ArmaturesHoldEveryAnimationWithHitEvents) {
       ASSERT_NE(anim, nullptr);
       ASSERT_FALSE(anim->frames.empty());
       for (auto& f : anim->frames)  // a frame without a picture shows nothing on purpose
-        if (!f.sprite.empty()) EXPECT_NE(data->FindSprite(f.sprite), nullptr) << f.sprite;
-      if (c.armature == "walk_tint_armature") EXPECT_EQ(anim->frames.back().sprite, "") << "the marker ends shown";
+        if (!f.sprite.empty()) { EXPECT_NE(data->FindSprite(f.sprite), nullptr) << f.sprite; }
+      if (c.armature == "walk_tint_armature") { EXPECT_EQ(anim->frames.back().sprite, "") << "the marker ends shown"; }
       bool strikes = name.find("attack") != std::string::npos || name.find("skill") != std::string::npos;
       bool hit = std::any_of(anim->events.begin(), anim->events.end(), [](auto& e) { return e.name == "hit"; });
       EXPECT_EQ(hit, strikes);

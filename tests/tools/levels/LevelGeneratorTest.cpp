@@ -216,8 +216,11 @@ TEST(FloorCheckTest, EachBrokenFloorYieldsItsError) {
     RecordFromJson(map, data, "Level.json");
     Report report;
     FloorCheck(rules, c.mapIndex, data, "Level.json", report).Run();
-    if (std::string(c.expected).empty()) EXPECT_EQ(report.ErrorCount(), 0) << Dump(report);
-    else EXPECT_TRUE(report.Contains(std::string("Level.json: ") + c.expected)) << Dump(report);
+    if (std::string(c.expected).empty()) {
+      EXPECT_EQ(report.ErrorCount(), 0) << Dump(report);
+    } else {
+      EXPECT_TRUE(report.Contains(std::string("Level.json: ") + c.expected)) << Dump(report);
+    }
   }
 }
 
