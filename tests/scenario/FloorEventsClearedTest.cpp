@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "explore_ui/DiaryView.h"
 #include "explore_ui/EnterExitHUD.h"
 #include "model/Item.h"
+#include "model/SpecialItem.h"
 #include "tests/scenario/FloorEventsPlay.h"
 #include "words/QuizResultView.h"
 #include "words/ReviewPool.h"
@@ -64,6 +66,19 @@ class FloorEventsClearedTest : public FloorPlayTest {
     return out;
   }
 
+  // The keys a box or a fight gave on the way leave the bag, so the door meets a player
+  // without one first.
+  static void PutKeysAside() {
+    Player& player = *Player::mainPlayer();
+    const std::set<SpecialItemType> keys = {SpecialItemType::TieYaoShi, SpecialItemType::TongYaoShi,
+                                            SpecialItemType::JinYaoShi, SpecialItemType::WanNengYaoShi,
+                                            SpecialItemType::QiaoZhen};
+    std::vector<std::shared_ptr<Item>> held;
+    for (const auto& item : player.allSpecialItemsInBag)
+      if (item && keys.count(item->specialItemType)) held.push_back(item);
+    for (const auto& key : held) ASSERT_TRUE(player.RemoveItem(key, key->itemCount));
+  }
+
   static int BagUnits() {
     int units = 0;
     for (const auto& item : Player::mainPlayer()->allItemsInBag) units += item->itemCount;
@@ -85,6 +100,7 @@ class FloorEventsClearedTest : public FloorPlayTest {
       EXPECT_GT(player.totaldefeatMonsterCount, defeated);
       p.done = !m || !m->gameObject()->activeInHierarchy() || m->baCtr()->isDead;
     } else if (auto* keyDoor = dynamic_cast<KeyDoor*>(e)) {
+      PutKeysAside();
       ASSERT_TRUE(Reach(keyDoor, std::nullopt, true));
       EXPECT_TRUE(Toasted("没有可用的钥匙"));
       player.AddItem(Item::NewItemWith(kIronKey, 2), -1);

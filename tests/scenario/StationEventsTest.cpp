@@ -184,11 +184,19 @@ TEST_F(StationEventsTest, ALetterFragmentGivesItsLetterOnceWhenItReachesThePlaye
   StepSeconds(1);
   EXPECT_EQ(Letters(), 1u);
 
-  // In stealth no contact happens: a walk ending on the fragment reaches its detector.
+  // In stealth no contact happens: a walk ending on the fragment reaches its detector. The
+  // walk is one step from a free cell beside it, wherever the floor put it.
   if (fragments.size() < 2) return;
   CharacterFragment* second = fragments[1];
-  bp->SetFadeStepsLeft(20);
   const engine::Vector2 target{second->oriPos.x, second->oriPos.y};
+  engine::Vector2 beside{-1, -1};
+  for (engine::Vector2 d : {engine::Vector2{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+    if (Gen()->IsInMap(int(target.x + d.x), int(target.y + d.y)) &&
+        Gen()->mapWalkableInfoArray[int(target.x + d.x)][int(target.y + d.y)] == 1)
+      beside = {target.x + d.x, target.y + d.y};
+  ASSERT_GE(beside.x, 0);
+  bp->SetFadeStepsLeft(20);
+  PlaceOn(beside);
   ASSERT_TRUE(bp->MoveToPosition({target.x, target.y, 0}, Gen()->mapWalkableInfoArray));
   ASSERT_TRUE(StepUntil([&] { return Letters() == 2; }, 30));
   EXPECT_FALSE(bp->isInEvent);
