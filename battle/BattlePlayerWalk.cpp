@@ -247,7 +247,11 @@ engine::Routine BattlePlayerController::StopAtEndOfStep(CallBack callBack) {
   if (callBack) callBack();
   inSingleMoving = false;
   SetSortingOrder(-RoundToInt(transform()->position().y));
-  PlayRoleAnim(CommonData::roleIdleAnimName, 0, nullptr);
+  // A fight that has taken over the body keeps its animation: "wait" would end its attacks.
+  engine::Armature* a = armatureCom();
+  const bool fightAnim = isInFight && a && a->lastAnimationName() != CommonData::roleWalkAnimName &&
+                         a->lastAnimationName() != CommonData::roleIdleAnimName;
+  if (!fightAnim) PlayRoleAnim(CommonData::roleIdleAnimName, 0, nullptr);
   refuseNewPath = false;
 }
 

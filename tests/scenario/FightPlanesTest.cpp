@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/Monster.h"
 #include "tests/explore/FloorFixture.h"
 #include "tests/harness/Touch.h"
+#include "words/WordDetailHUD.h"
 
 using namespace Quillmere;
 
@@ -356,6 +358,34 @@ TEST_F(FightPlanesTest, TheBagButtonRespectsTheModalGuardAndGivesTimeBackWhenThe
   ASSERT_TRUE(StepUntil([&] { return engine::Time::timeScale() == 1 && !hud->rejectNewUI; }, 2));
   EXPECT_TRUE(engine::Log::CapturedContains("\"BagCanvas\" did not open"));
   EXPECT_FALSE(GameManager::Instance()->UIManager->IsCanvasLoading("BagCanvas"));
+}
+
+// The HUD's panels that stop the player's walk can be opened during a fight; once the
+// player stands, the fight goes on: the player keeps attacking until the monster falls.
+TEST_F(FightPlanesTest, PanelsOpenedDuringAFightLeaveThePlayerAttacking) {
+  MapMonster* mapMonster = StartLongFight();
+  ASSERT_TRUE(mapMonster);
+  Monster* monster = mapMonster->GetComponent<Monster>();
+  Set(player(), 5000, 10);
+  hud->wordRecords->emplace_back();  // a word answered on the floor, for the word-record bar
+  struct Panel {
+    const char* opener;
+    std::function<void()> close;
+  };
+  const Panel panels[] = {
+      {"MiniMapContainer", [&] { TapRect(hud->quitBigMapButton.Get()); }},
+      {"WordRecordContainer", [&] { TapRect(hud->wordDetailHUD->quitButton.Get()); }},
+      {"BottomBar/ConsumablesStrip/BagButton", [] {}},
+  };
+  for (const Panel& panel : panels) {
+    SCOPED_TRACE(panel.opener);
+    ASSERT_TRUE(TapHud(panel.opener));
+    StepSeconds(1);
+    panel.close();
+    StepSeconds(0.5);
+    const int health = monster->health();
+    ASSERT_TRUE(StepUntil([&] { return monster->health() < health; }, 5)) << "the player stopped attacking";
+  }
 }
 
 }  // namespace
