@@ -124,18 +124,25 @@ TEST_F(FightPlanesTest, BothPlanesShowTheFightersAndEveryHitRedrawsThem) {
   EXPECT_EQ(monsterPlane->monsterNameText->text(), monster->agentName);
   EXPECT_EQ(monsterPlane->healthBar->maxValue(), 100000);
   EXPECT_EQ(monsterPlane->attackText->text(), "1");
-  ASSERT_TRUE(StepUntil([&] { return monster->health() < 100000 && player().health() < 5000; }, 5));
+  // Each side's hurt floats on its own layer once that side is hit (the two first hits may
+  // come far enough apart for the first one's text to be gone by the second).
+  auto floating = [](BattleAgentUIController* p) {
+    engine::Transform* layer = p->exploreTextContainer.Get();
+    for (int i = 0; i < layer->childCount(); ++i)
+      if (layer->GetChild(i)->gameObject()->activeSelf() && layer->GetChild(i)->GetComponent<engine::Text>()) return true;
+    return false;
+  };
+  bool playerHurtShown = false, monsterHurtShown = false;
+  ASSERT_TRUE(StepUntil([&] {
+    playerHurtShown = playerHurtShown || (player().health() < 5000 && floating(plane));
+    monsterHurtShown = monsterHurtShown || (monster->health() < 100000 && floating(monsterPlane));
+    return playerHurtShown && monsterHurtShown;
+  }, 5)) << "player's hurt shown " << playerHurtShown << ", monster's " << monsterHurtShown;
   StepSeconds(0.2);
   EXPECT_EQ(monsterPlane->healthBar->value(), monster->health());
   EXPECT_EQ(plane->healthBar->maxValue(), 5000);
   EXPECT_EQ(plane->healthBar->value(), player().health());
   EXPECT_EQ(plane->manaBar->maxValue(), 50);
-  for (BattleAgentUIController* p : {static_cast<BattleAgentUIController*>(plane), static_cast<BattleAgentUIController*>(monsterPlane)}) {
-    int shown = 0;
-    engine::Transform* layer = p->exploreTextContainer.Get();
-    for (int i = 0; i < layer->childCount(); ++i) shown += layer->GetChild(i)->gameObject()->activeSelf() && layer->GetChild(i)->GetComponent<engine::Text>();
-    EXPECT_GT(shown, 0) << "each side's hurt floats on its own layer";
-  }
 }
 
 // During a fight every display stays readable: the monster's plane overlaps neither the

@@ -183,9 +183,14 @@ TEST_F(SkillBandsTest, EachBandsMonstersMeetEveryActiveSkillAndShowAllTheirOwn) 
         }
         // Its hit skills join the hit list and act once a plain attack has landed.
         for (auto& s : monster.attachedTriggeredSkills) carried.insert(s->skillId);
+        // A plain attack the player dodges (its learned skills may give it some) lands
+        // nothing: it is made again.
         monster.physicalHurtToEnemy = -1;
-        mc->UseSkill(mc->normalAttack.Get());
-        ASSERT_TRUE(StepUntil([&] { return monster.physicalHurtToEnemy >= 0; }, 3));
+        for (int tries = 0; tries < 10 && monster.physicalHurtToEnemy < 0; ++tries) {
+          mc->UseSkill(mc->normalAttack.Get());
+          StepUntil([&] { return monster.physicalHurtToEnemy >= 0; }, 3);
+        }
+        ASSERT_GE(monster.physicalHurtToEnemy, 0) << "a plain attack landed";
         for (auto& s : monster.attachedTriggeredSkills)
           for (const TriggeredSkillExcutor& e : mc->hitTriggerExcutors)
             if (e.triggeredSkill == s.Get()) met.insert(s->skillId);
