@@ -130,7 +130,7 @@ class FloorJourneyTest : public FloorTest {
       ASSERT_TRUE(RunUntil([&] { return !Bp()->isInFight && !Bp()->isInEvent && Ready(); }, 30));
       ASSERT_GT(player->health(), 0);
     }
-    ASSERT_TRUE(Gen()->allMonstersInMap.empty());
+    ASSERT_TRUE(Gen()->allMonstersInMap.empty()) << "each monster met and beaten";
     EXPECT_EQ(player->totaldefeatMonsterCount, defeatedBefore + static_cast<int>(monsters));
     RunFor(1.5);  // the last death animation
 

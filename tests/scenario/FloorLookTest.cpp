@@ -132,11 +132,11 @@ TEST_F(FloorLookTest, WalkersDrawInTheRowTheyStepInto) {
   ASSERT_NE(figure, nullptr);
   QuietMonsters();
   ClearFragmentsAndDiary();
-  auto free = [&](int cx, int cy) { return grid[cx][cy] == 1 && Gen()->mapWalkableEventInfoArray[cx][cy] == 0; };
+  auto open = [&](int cx, int cy) { return grid[cx][cy] == 1 && Gen()->mapWalkableEventInfoArray[cx][cy] == 0; };
   int mx = -1, my = -1;
   for (int cx = 1; cx + 1 < Gen()->columns && mx < 0; ++cx)
     for (int cy = 3; cy + 1 < Gen()->rows && mx < 0; ++cy)
-      if (cx != x && free(cx, cy) && free(cx, cy - 1) && free(cx, cy - 2)) mx = cx, my = cy;
+      if (cx != x && open(cx, cy) && open(cx, cy - 1) && open(cx, cy - 2)) mx = cx, my = cy;
   ASSERT_GE(mx, 0) << "no three free cells one above the other";
   Gen()->SetWalkerCell(monster->moveDestination, 1, 0);
   const engine::Vector3 from{static_cast<float>(mx), static_cast<float>(my), 0};
