@@ -47,7 +47,9 @@ class RandomPlayTest : public ScenarioTest {
   void RandomTap(std::mt19937& taps) {
     ExploreManager* em = ExploreManager::Instance();
     const int roll = std::uniform_int_distribution<int>(0, 9)(taps);
-    if (em && em->exploreSceneReady && em->newMapGenerator && roll < 8) {
+    // While something holds the player, taps on the map do nothing: tap what shows.
+    const bool held = em && em->battlePlayerCtr && em->battlePlayerCtr->isInEvent;
+    if (em && em->exploreSceneReady && em->newMapGenerator && roll < 8 && !held) {
       std::vector<engine::Vector3> targets;
       for (MapEvent* e : em->newMapGenerator->gameObject()->GetComponentsInChildren<MapEvent>())
         targets.push_back(e->transform()->position());
@@ -80,11 +82,13 @@ class RandomPlayTest : public ScenarioTest {
 
 TEST_F(RandomPlayTest, RandomTapsNeverStallAFightStrandThePlayerOrLogAnError) {
   constexpr double kMinutes = 10, kTapEvery = 0.4, kLongestHold = 120, kLongestStandstill = 20;
-  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+  bool first = true;
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
     std::mt19937 taps(seed);
-    if (seed != 1) Restart();
+    if (!first) Restart();
+    first = false;
     ASSERT_TRUE(BootToHome());
     Player::mainPlayer()->isNewPlayer = false;
     double held = 0, standstill = 0;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "explore/Exit.h"
@@ -8,7 +10,9 @@
 #include "foundation/CommonData.h"
 #include "foundation/SoundManager.h"
 #include "model/Monster.h"
+#include "tests/explore/FloorFileBuilder.h"
 #include "tests/scenario/FloorEventsPlay.h"
+#include "words/WordHUD.h"
 
 using namespace Quillmere;
 
@@ -89,6 +93,26 @@ TEST_F(TrapAndExitEventsTest, ATickThatKillsEndsTheTicks) {
   EXPECT_TRUE(bp->isDead);
   EXPECT_EQ(Health(), 0);
   EXPECT_FALSE(trap->IsHurting());
+}
+
+// A tick that kills during a walk ends the walk where the player falls: no further step
+// is taken and nothing further is entered, and the death goes on to its query, which the
+// stand-in declines, back at the last save.
+TEST_F(TrapAndExitEventsTest, ADeathByATickDuringAWalkEndsTheWalkAndReachesItsQuery) {
+  FloorFileBuilder level(14, 5);
+  level.Event("playerStart", 1, 2).Event("poisonTrap", 2, 2).Event("pot", 8, 2);
+  WriteFile(DataPath("/MapData/Level_2.json"), level.Text());
+  ASSERT_TRUE(EnterFloor(0, 2));
+  GivePlayerHealth(40);
+  ASSERT_TRUE(bp->MoveToPosition({12, 2, 0}, Gen()->mapWalkableInfoArray));
+  ASSERT_TRUE(StepUntil([&] { return bp->isDead; }, 5));
+  const float fell = bp->transform()->position().x;
+  ASSERT_LT(fell, 7) << "the test wants the death well before the pot";
+  StepSeconds(0.4);  // the death animation runs; the query is not up yet
+  ASSERT_TRUE(bp->isDead);
+  EXPECT_LE(bp->transform()->position().x, std::ceil(fell)) << "a fallen player walked on";
+  EXPECT_FALSE(em->expUICtr->wordHUD->gameObject()->activeInHierarchy()) << "a fallen player entered the pot";
+  ASSERT_TRUE(StepUntil([&] { return !bp->isDead && em->exploreSceneReady; }, 10)) << "the death never reached its query";
 }
 
 // The contact of the walker springs the trap; the walk goes on over it.
