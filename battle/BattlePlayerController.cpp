@@ -252,12 +252,9 @@ engine::Routine BattlePlayerController::ZeroModelsLater() {
 void BattlePlayerController::AgentDie() {
   if (isDead) return;
   isDead = true;
-  // A fall ends the walk: the step under way ends on its cell and no further one is taken,
-  // so a fallen player enters nothing more and keeps the body that plays its death.
-  engine::StopRoutine(pathWait_);
-  pathWait_ = {};
-  pathPosList.clear();
-  moveDestination = singleMoveEndPos;
+  // A fall ends the walk, so a fallen player enters nothing more and keeps the body that
+  // plays its death.
+  DropPath();
   if (isInEscaping) {
     isInEscaping = false;
     if (bpUICtr) bpUICtr->StopEscapeDisplay();

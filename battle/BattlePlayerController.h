@@ -125,6 +125,8 @@ class BattlePlayerController : public BattleAgentController {
   void LowerStealthCount();
   void RestartWalkersWhenFree();
   void EndWalk();
+  // Takes no further step: the step under way, if any, still ends on its cell.
+  void DropPath();
   bool FaceNode(engine::Vector3 node);
   bool CastOntoLastCell(engine::Vector3 node);
   engine::Routine PathWait();

@@ -228,11 +228,15 @@ void BattlePlayerController::OnNoPathStepEnd() {
   SetSortingOrder(-RoundToInt(transform()->position().y));
 }
 
-void BattlePlayerController::StopMoveAtEndOfCurrentStep(CallBack callBack) {
+void BattlePlayerController::DropPath() {
   engine::StopRoutine(pathWait_);
   pathWait_ = {};
   pathPosList.clear();
   moveDestination = singleMoveEndPos;
+}
+
+void BattlePlayerController::StopMoveAtEndOfCurrentStep(CallBack callBack) {
+  DropPath();
   refuseNewPath = true;
   engine::StartRoutine(this, StopAtEndOfStep(std::move(callBack)));
 }
