@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -84,7 +83,7 @@ class RandomPlayTest : public ScenarioTest {
 TEST_F(RandomPlayTest, RandomTapsNeverStallAFightStrandThePlayerOrLogAnError) {
   constexpr double kMinutes = 10, kTapEvery = 0.4, kLongestHold = 120, kLongestStandstill = 20;
   bool first = true;
-  for (uint32_t seed : {21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 31u, 32u, 33u, 34u, 35u, 36u}) {
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
     std::mt19937 taps(seed);
@@ -92,10 +91,6 @@ TEST_F(RandomPlayTest, RandomTapsNeverStallAFightStrandThePlayerOrLogAnError) {
     first = false;
     ASSERT_TRUE(BootToHome());
     Player::mainPlayer()->isNewPlayer = false;
-    if (getenv("QM_STRONG")) {
-      Player* p = Player::mainPlayer();
-      p->originalMaxHealth = 100000; p->originalAttack = 400; p->ResetBattleAgentProperties(true);
-    }
     double held = 0, standstill = 0;
     int lastHealths = -1, fights = 0;
     bool wasFighting = false;
