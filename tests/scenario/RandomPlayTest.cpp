@@ -82,8 +82,13 @@ class RandomPlayTest : public ScenarioTest {
 
 TEST_F(RandomPlayTest, RandomTapsNeverStallAFightStrandThePlayerOrLogAnError) {
   constexpr double kMinutes = 10, kTapEvery = 0.4, kLongestHold = 120, kLongestStandstill = 20;
+#if defined(__SANITIZE_ADDRESS__)
+  const std::vector<uint32_t> seeds = {1u, 12u};  // a sanitised build runs ten times slower
+#else
+  const std::vector<uint32_t> seeds = {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u};
+#endif
   bool first = true;
-  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+  for (uint32_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
     std::mt19937 taps(seed);
