@@ -170,6 +170,21 @@ TEST_F(ExploreHudTest, EveryPanelClosesByItsButtonsAndReleasesThePlayer) {
   }
 }
 
+// An event entered in the frame of the pause blocks all input under the pause panel and
+// waits on game time; the panel stays on top, so its continue button still answers.
+TEST_F(ExploreHudTest, ThePausePanelAnswersOverTheMaskThatBlocksEverythingElse) {
+  ASSERT_TRUE(EnterFloor0());
+  ASSERT_TRUE(TapUI(kHud + "TopBar/PauseButton"));
+  ASSERT_EQ(engine::Time::timeScale(), 0);
+  ExploreManager::Instance()->DisableAllInteractivity();
+  Step(0.3);
+  ASSERT_TRUE(TapUI(kHud + "PauseHUD/Panel/ContinueButton"));
+  Step(0.3);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(Shown("PauseHUD"));
+  ExploreManager::Instance()->EnableExploreInteractivity();
+}
+
 TEST_F(ExploreHudTest, TheBestiaryPagesThroughTheFloorsMonstersAndGivesThePicturesBack) {
   ASSERT_TRUE(EnterFloor0());
   MonstersDisplayView* book = Hud()->monstersDisplayView.Get();
