@@ -75,10 +75,11 @@ class DesktopMapEventsTest : public DesktopGameTest {
     if (!RunUntil([&] { return hud->explainationSelectPlane->activeInHierarchy(); }, 5)) return false;
     return ClickObject(hud->choiceButtons.at(static_cast<size_t>(hud->answerIndex))->gameObject());
   }
-  int BagCount(int itemId) {
+  // Units in the bag of one item, or of all items when none is named.
+  static int BagCount(int itemId = -1) {
     int n = 0;
     for (const auto& item : Player::mainPlayer()->allItemsInBag)
-      if (item->itemId == itemId) n += item->itemCount;
+      if (itemId < 0 || item->itemId == itemId) n += item->itemCount;
     return n;
   }
 };
@@ -135,11 +136,7 @@ TEST_F(DesktopMapEventsTest, PickupsDoorsSwitchesAndTrapsReactToClicks) {
 
   for (Treasure* box : All<Treasure>()) {
     const size_t entries = player->allItemsInBag.size();
-    const int units = [&] {
-      int n = 0;
-      for (const auto& item : player->allItemsInBag) n += item->itemCount;
-      return n;
-    }();
+    const int units = BagCount();
     ClickFromTheLeft(box);
     ASSERT_TRUE(ChooseRightMeaning());
     ASSERT_TRUE(RunUntil([&] { return !Hud()->wordHUD->gameObject()->activeInHierarchy(); }, 5));
@@ -147,9 +144,7 @@ TEST_F(DesktopMapEventsTest, PickupsDoorsSwitchesAndTrapsReactToClicks) {
     Shot(box->treasureType == TreasureType::Pot ? "events-4-pot" : "events-4-box");
     ASSERT_TRUE(RunUntil([&] { return Free(); }, 10));
     RunSeconds(1.5);  // the reward's flight into the bag
-    int unitsNow = 0;
-    for (const auto& item : player->allItemsInBag) unitsNow += item->itemCount;
-    EXPECT_TRUE(player->allItemsInBag.size() > entries || unitsNow > units) << "the box gave nothing";
+    EXPECT_TRUE(player->allItemsInBag.size() > entries || BagCount() > units) << "the box gave nothing";
   }
 
   // The word doors: a riddle opens both; the next entry passes to the cell beyond the pair.
