@@ -21,6 +21,7 @@
 #include "explore/NewMapGenerator.h"
 #include "model/Player.h"
 #include "tests/desktop/SdlClick.h"
+#include "tests/explore/FloorDraws.h"
 #include "tests/game_harness/ScenarioHarness.h"
 #include "tests/harness/Touch.h"
 
@@ -109,6 +110,7 @@ class DesktopGameTest : public ScenarioTest {
       player->InitializeMapIndex();
       player->mapIndexRecord.at(static_cast<size_t>(floor)) = *mapIndex;
     }
+    SeedFloorDraws();
     if (!ClickUI("CanvasContainer/HomeCanvas/ExploreButton")) return nullptr;
     if (!RunUntil([] {
           Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();

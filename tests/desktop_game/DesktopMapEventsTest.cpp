@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "explore/CharacterFragment.h"
-#include "explore/DiaryPaper.h"
 #include "explore/Door.h"
 #include "explore/FinalExit.h"
 #include "explore/GoldPack.h"
@@ -54,15 +52,6 @@ class DesktopMapEventsTest : public DesktopGameTest {
   template <class Kind>
   std::vector<Kind*> All() {
     return gen->mapEventsContainer->gameObject()->GetComponentsInChildren<Kind>();
-  }
-  // Letters and the diary page stay off the cells the test walks.
-  void ClearIncidentals() {
-    for (auto* f : gen->characterFragmentContainer->gameObject()->GetComponentsInChildren<CharacterFragment>())
-      f->AddToPool(gen->characterFragmentPool.Get());
-    for (auto* d : All<DiaryPaper>()) {
-      gen->SetWalkCode(d->transform()->position(), 1);
-      d->gameObject()->SetActive(false);
-    }
   }
   // Stands the player on the cell to the left of the event and clicks the event.
   void ClickFromTheLeft(engine::Component* event) {
@@ -114,7 +103,7 @@ TEST_F(DesktopMapEventsTest, PickupsDoorsSwitchesAndTrapsReactToClicks) {
   player->originalMaxHealth = 5000;
   player->ResetBattleAgentProperties(true);
   ASSERT_TRUE(EnterFloorFromHome(0, 2));
-  ClearIncidentals();
+  ClearFragmentsAndDiary(*gen);
   RunSeconds(1.5);  // the entry's toast
   Shot("events-1-floor");
 
@@ -237,7 +226,7 @@ TEST_F(DesktopMapEventsTest, TheFinalExitAsksAndEndsTheRunByClicks) {
   ASSERT_TRUE(BootToHomeInWindow());
   Player::mainPlayer()->isNewPlayer = false;
   ASSERT_TRUE(EnterFloorFromHome(CommonData::maxLevelIndex, CommonData::maxLevelIndex));
-  ClearIncidentals();
+  ClearFragmentsAndDiary(*gen);
   RunSeconds(1.5);
   Shot("final-1-floor");
   std::vector<FinalExit*> exits = All<FinalExit>();

@@ -1,18 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "battle/BattlePlayerController.h"
-#include "explore/CharacterFragment.h"
-#include "explore/DiaryPaper.h"
 #include "explore/ExploreManager.h"
 #include "explore/MapMonster.h"
 #include "explore/NewMapGenerator.h"
@@ -21,6 +16,7 @@
 #include "foundation/UIManager.h"
 #include "model/Agent.h"
 #include "model/Player.h"
+#include "tests/explore/FloorDraws.h"
 #include "tests/game_harness/ScenarioHarness.h"
 
 namespace testing_support {
@@ -31,9 +27,8 @@ namespace testing_support {
 //
 // Where a floor's draws put things (its letters, its diary page, the puzzle doors, the
 // monsters' words and wandering) is no test's business unless the test says so:
-// - each build draws from a fresh source of one seed, so the floor is the same whatever the
-//   test drew before it; QUILLMERE_FLOOR_SEED=<n> in the environment builds every floor
-//   from another seed, to check that a test does not lean on one draw;
+// - each build draws from a fresh source of one seed (SeedFloorDraws, FloorDraws.h), so the
+//   floor is the same whatever the test drew before it;
 // - a walk that is about other events first puts the letters and the page away
 //   (ClearFragmentsAndDiary) and stills the monsters (QuietMonsters): a page walked over
 //   opens a panel that holds the player, letters take cells a walk, a fight position or a
@@ -61,15 +56,6 @@ class FloorTest : public ScenarioTest {
     if (em) em->SetUpExploreView(from);
     return em;
   }
-  // The random source from here on: a fresh one of the floors' seed. Tests that enter a
-  // floor another way (from home's button) call it just before. A test that scripts draws
-  // installs its script after the build.
-  static void SeedFloorDraws() {
-    const char* text = std::getenv("QUILLMERE_FLOOR_SEED");
-    const uint32_t seed = text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : kFloorSeed;
-    engine::Random::SetSource(std::make_unique<engine::SeededRandom>(seed));
-  }
-  static constexpr uint32_t kFloorSeed = 5489u;
   Quillmere::NewMapGenerator* Gen() {
     Quillmere::ExploreManager* em = Quillmere::ExploreManager::Instance();
     return em ? em->newMapGenerator.Get() : nullptr;
@@ -89,16 +75,7 @@ class FloorTest : public ScenarioTest {
       m->HideAllAlertAreas();
     }
   }
-  // The floor's letter fragments and diary page are taken away (their cells back to floor),
-  // for walks whose path must not depend on where the floor's draws put them.
-  void ClearFragmentsAndDiary() {
-    for (auto* f : Gen()->characterFragmentContainer->gameObject()->GetComponentsInChildren<Quillmere::CharacterFragment>())
-      f->AddToPool(Gen()->characterFragmentPool.Get());
-    for (auto* d : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Quillmere::DiaryPaper>()) {
-      Gen()->SetWalkCode(d->transform()->position(), 1);
-      d->gameObject()->SetActive(false);
-    }
-  }
+  void ClearFragmentsAndDiary() { testing_support::ClearFragmentsAndDiary(*Gen()); }
   // Gives an agent plain fight values: no armour, resistance or dodge, full health.
   static void SetFighter(Quillmere::Agent& agent, int health, int attack) {
     agent.originalMaxHealth = health;
