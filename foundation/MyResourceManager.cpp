@@ -69,23 +69,61 @@ void MyResourceManager::LoadDependenciesOf(const std::string& bundleName, std::s
   std::vector<std::string> dependencies =
       recorded != dependencyDic.end() ? recorded->second : GetAndRecordDependecies(bundleName);
   for (const std::string& dependency : dependencies) {
-    if (visiting.count(dependency) || GetLoadedAssetBundle(dependency)) continue;
+    if (visiting.count(dependency) || (GetLoadedAssetBundle(dependency) && !IsStale(dependency))) continue;
     LoadDependenciesOf(dependency, visiting);
     LoadAssetBundle(dependency);
   }
 }
 
 // A package that is cached but counts as not loaded (a dependency was unloaded on its
-// own) is served from the cache once its dependencies are back; an entry that holds
-// nothing is read from its file again.
+// own) is served from the cache while that dependency is away; an entry that holds
+// nothing is read from its file again, and so is a stale one (IsStale).
 std::shared_ptr<engine::AssetBundle> MyResourceManager::LoadAssetBundle(const std::string& bundleName) {
-  if (auto loaded = GetLoadedAssetBundle(bundleName)) return loaded;
   auto cached = bundleCacheDic.find(bundleName);
-  if (cached != bundleCacheDic.end() && cached->second) return cached->second;
+  if (cached != bundleCacheDic.end() && cached->second) {
+    if (!IsStale(bundleName)) return cached->second;
+    cached->second->Unload(false);  // what its users hold stays theirs
+  }
   auto bundle = OpenBundle(bundleName);
   bundleCacheDic[bundleName] = bundle;
+  auto& readWith = mReadWith[bundleName];
+  readWith.clear();
+  for (const std::string& dependency : DependenciesOf(bundleName)) {
+    auto loaded = bundleCacheDic.find(dependency);
+    readWith[dependency] = loaded != bundleCacheDic.end() ? loaded->second : nullptr;
+  }
   engine::Log::Info("asset:" + bundleName + "--加载进内存");
   return bundle;
+}
+
+const std::vector<std::string>& MyResourceManager::DependenciesOf(const std::string& bundleName) {
+  auto recorded = dependencyDic.find(bundleName);
+  if (recorded == dependencyDic.end()) {
+    GetAndRecordDependecies(bundleName);
+    recorded = dependencyDic.find(bundleName);
+  }
+  return recorded->second;
+}
+
+// What was read from a package may point into its dependencies (a prefab's sprites, for
+// one). Once a dependency has been unloaded and read again, those point at unloaded assets,
+// which draw nothing: the package is stale and is read again from its file, after its
+// dependencies. A dependency that is away does not make it stale; its return does.
+bool MyResourceManager::IsStale(const std::string& bundleName) {
+  std::set<std::string> visiting;
+  return ReadWithOtherDependencies(bundleName, visiting);
+}
+
+bool MyResourceManager::ReadWithOtherDependencies(const std::string& bundleName, std::set<std::string>& visiting) {
+  if (!visiting.insert(bundleName).second) return false;
+  auto read = mReadWith.find(bundleName);
+  if (read == mReadWith.end()) return false;
+  for (const auto& [dependency, readWith] : read->second) {
+    auto now = bundleCacheDic.find(dependency);
+    if (now == bundleCacheDic.end() || !now->second) continue;
+    if (now->second != readWith.lock() || ReadWithOtherDependencies(dependency, visiting)) return true;
+  }
+  return false;
 }
 
 std::shared_ptr<engine::AssetBundle> MyResourceManager::OpenBundle(const std::string& bundleName) {
@@ -96,7 +134,7 @@ std::shared_ptr<engine::AssetBundle> MyResourceManager::OpenBundle(const std::st
 }
 
 std::shared_ptr<engine::AssetBundle> MyResourceManager::PrepareBundle(const std::string& bundleName) {
-  if (auto loaded = GetLoadedAssetBundle(bundleName)) return loaded;
+  if (auto loaded = GetLoadedAssetBundle(bundleName); loaded && !IsStale(bundleName)) return loaded;
   LoadAllDependencies(bundleName);
   return LoadAssetBundle(bundleName);
 }

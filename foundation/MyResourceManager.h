@@ -76,10 +76,15 @@ class MyResourceManager : public engine::Component, public SingletonMono<MyResou
   std::shared_ptr<engine::AssetBundle> LoadedWithDependencies(const std::string& bundleName,
                                                               std::set<std::string>& visiting);
   void LoadDependenciesOf(const std::string& bundleName, std::set<std::string>& visiting);
+  const std::vector<std::string>& DependenciesOf(const std::string& bundleName);
+  bool ReadWithOtherDependencies(const std::string& bundleName, std::set<std::string>& visiting);
+  bool IsStale(const std::string& bundleName);
   static std::shared_ptr<engine::AssetBundle> OpenBundle(const std::string& bundleName);
   static engine::AssetBundleRequest EmptyRequest();
 
   std::shared_ptr<engine::AssetBundleManifest> mMainManifest;
+  // The dependency packages each cached package was read with.
+  std::map<std::string, std::map<std::string, std::weak_ptr<engine::AssetBundle>>> mReadWith;
   bool mIsManifestReady = false;
 };
 

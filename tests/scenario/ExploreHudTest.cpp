@@ -460,6 +460,17 @@ TEST_F(ExploreHudTest, TheFightPlaneIsSetUpOnceAndTheSkillButtonsOnlyDuringAFigh
   EXPECT_FALSE(hud->battlePlane->activeSelf());
 }
 
+// Leaving for home releases the map pictures; the toast widget, read once for every screen,
+// still shows the gold picture of the new visit.
+TEST_F(ExploreHudTest, TheGoldLineKeepsItsPictureAfterATripHome) {
+  ASSERT_TRUE(EnterFloor0());
+  ASSERT_TRUE(engine::IsUsable(Hud()->hintHUD->goldIcon->sprite()));
+  ExploreManager::Instance()->QuitExploreScene();
+  ASSERT_TRUE(StepUntil([] { return IsShown("HomeCanvas") && !ExploreManager::Instance(); }, 5));
+  ASSERT_TRUE(EnterFloor0());
+  EXPECT_TRUE(engine::IsUsable(Hud()->hintHUD->goldIcon->sprite()));
+}
+
 TEST_F(ExploreHudTest, TheLastFloorHidesTheBarsAndKeepsTheBestiaryItHad) {
   ASSERT_TRUE(EnterFloor0());
   const size_t entries = Hud()->monstersInfoWithDisplayUI.size();

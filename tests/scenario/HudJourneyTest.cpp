@@ -11,7 +11,9 @@
 #include "explore/SavePoint.h"
 #include "explore_ui/ActiveSkillButton.h"
 #include "explore_ui/ExploreUICotroller.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/TintHUD.h"
 #include "model/Monster.h"
 #include "tests/explore/FloorFixture.h"
@@ -44,6 +46,27 @@ class HudJourneyTest : public FloorTest {
   }
   static bool Toasted(const std::string& text) { return HudJourneyFloor::Toasted(Hud(), text); }
   static void TapRect(engine::Component* c) { Tap(c->GetComponent<engine::RectTransform>()->worldRect().center()); }
+  // The buttons and texts shown beside the gold line that it covers, and whether it leaves
+  // the screen's safe margin.
+  static std::string UnderTheGoldLine() {
+    TintHUD* tint = Hud()->hintHUD.Get();
+    const engine::Rect line = tint->goldIcon->transform()->parent()->GetComponent<engine::RectTransform>()->worldRect();
+    const engine::Rect screen = Hud()->GetComponent<engine::RectTransform>()->worldRect();
+    const float margin = 48 * screen.width / 1080;
+    std::string covered;
+    if (line.xMin() < screen.xMin() + margin - 0.5f || line.yMax() > screen.yMax() - margin + 0.5f) covered += "the margin ";
+    auto overlaps = [&](engine::Component* c) {
+      const engine::Rect r = c->GetComponent<engine::RectTransform>()->worldRect();
+      return line.xMin() < r.xMax() && r.xMin() < line.xMax() && line.yMin() < r.yMax() && r.yMin() < line.yMax();
+    };
+    engine::GameObject* canvas = Hud()->gameObject();
+    for (engine::Button* b : canvas->GetComponentsInChildren<engine::Button>())
+      if (overlaps(b)) covered += b->gameObject()->name() + " ";
+    for (engine::Text* t : canvas->GetComponentsInChildren<engine::Text>())
+      if (!t->text().empty() && t->GetComponentInParent<TintHUD>() != tint && overlaps(t))
+        covered += t->gameObject()->name() + " ";
+    return covered;
+  }
   template <class Event>
   Event* At(engine::Vector3 cell) {
     for (Event* e : Gen()->mapEventsContainer->gameObject()->GetComponentsInChildren<Event>())
@@ -99,11 +122,9 @@ TEST_F(HudJourneyTest, FloorZeroByTapsWithTheRealHud) {
   ASSERT_TRUE(StepUntil([&] { return playerPlane->levelUpPlane->activeInHierarchy(); }, 10));
   EXPECT_EQ(player->agentLevel, levelBefore + 1);
   EXPECT_FALSE(Shown("BattlePlane"));
-  // The gold the win paid rises clear of the status bars.
+  // The gold the win paid shows beside the level-up choice, covering none of its buttons.
   ASSERT_TRUE(Hud()->hintHUD->goldIcon->enabled());
-  const engine::Rect gold = Hud()->hintHUD->goldIcon->GetComponent<engine::RectTransform>()->worldRect();
-  const engine::Rect bars = engine::Find(kHud + "TopBar")->GetComponent<engine::RectTransform>()->worldRect();
-  EXPECT_LT(gold.yMax(), bars.yMin());
+  EXPECT_EQ(UnderTheGoldLine(), "");
   const int attack = player->attack();
   ASSERT_TRUE(TapUI(kHud + "LevelUpPlane/Panel/PromoteButton1"));
   EXPECT_EQ(player->attack(), attack + 2);

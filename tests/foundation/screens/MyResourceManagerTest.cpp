@@ -46,15 +46,24 @@ TEST_F(MyResourceManagerTest, DependenciesLoadDeepestFirstEachOnceAndOutliveAnUn
   EXPECT_EQ(Loads(), (std::vector<std::string>{"asset:A--加载进内存"}));
 }
 
-TEST_F(MyResourceManagerTest, ADependencyUnloadedOnItsOwnIsReloadedBeforeThePackageIsServed) {
+// What A and B were read with may point into C's unloaded assets (a prefab's sprites), so
+// both are read again after C; what was handed out before stays with its user.
+TEST_F(MyResourceManagerTest, ADependencyUnloadedOnItsOwnIsReloadedAndThePackagesOnItReadAgain) {
   MyResourceManager* loader = MyResourceManager::Instance();
-  loader->LoadAssets<engine::Prefab>("A");
+  auto before = loader->LoadAssets<engine::Prefab>("A");
   loader->UnloadAssetBundle("C", true);
   EXPECT_EQ(loader->GetLoadedAssetBundle("A"), nullptr);
   engine::Log::ClearCaptured();
-  EXPECT_EQ(loader->LoadAssets<engine::Prefab>("A").size(), 1u);
-  EXPECT_EQ(Loads(), (std::vector<std::string>{"asset:C--加载进内存"}));
+  auto after = loader->LoadAssets<engine::Prefab>("A");
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(Loads(), (std::vector<std::string>{"asset:C--加载进内存", "asset:B--加载进内存", "asset:A--加载进内存"}));
   EXPECT_NE(loader->GetLoadedAssetBundle("A"), nullptr);
+  EXPECT_NE(after[0], before[0]);
+  EXPECT_TRUE(before[0]->IsValid());
+  // From then on A is served from the cache again.
+  engine::Log::ClearCaptured();
+  loader->LoadAssets<engine::Prefab>("A");
+  EXPECT_TRUE(Loads().empty());
 }
 
 TEST_F(MyResourceManagerTest, MissingAssetsAndPackagesYieldNullAndAreLoggedByName) {
