@@ -61,7 +61,7 @@ TEST_F(MediaChecksTest, TheFontsMustOpenAndLayOutEveryCharacterOfTheTexts) {
   const std::string font = std::string(QUILLMERE_DATA_DIR) + "/Fonts/wqy-microhei.ttc";
   const std::string fallback = std::string(QUILLMERE_DATA_DIR) + "/Fonts/DejaVuSans.ttf";
   EXPECT_TRUE(FontFaults({font}, U"冒险者 Castle 你好").empty());
-  EXPECT_EQ(FontFaults({font, fallback}, U"\U0001F600").size(), 1u) << "a character without a glyph";
+  EXPECT_EQ(FontFaults({font, fallback}, U"\u3E74").size(), 1u) << "a character without a glyph in either";
   // The phonetic symbols the CJK font lacks come from the second font.
   EXPECT_EQ(FontFaults({font}, U"/əˈbʌv/").size(), 1u);
   EXPECT_TRUE(FontFaults({font, fallback}, U"/əˈbʌv/ 你好").empty());
