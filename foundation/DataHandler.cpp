@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/JsonText.h"
 #include "engine/core/Engine.h"
@@ -92,13 +91,17 @@ std::optional<std::string> DataHandler::LoadDataString(const std::string& fileNa
     return std::string();
   }
   std::ifstream in(fileName, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (!in.good() && !in.eof()) {
+  std::string text;
+  // Room for the whole file at once; a file that changes meanwhile is still read to its end.
+  if (uintmax_t size = fs::file_size(fileName, ec); !ec) text.reserve(static_cast<size_t>(size));
+  char buffer[1 << 16];
+  while (in.is_open() && (in.read(buffer, sizeof buffer) || in.gcount() > 0))
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+  if (!in.is_open() || in.bad()) {
     engine::Log::Error("read error: " + fileName);
     return std::nullopt;
   }
-  return ss.str();
+  return text;
 }
 
 bool DataHandler::SaveDataString(const std::string& data, const std::string& fileName) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonTreeBuilder.h"
+
 namespace engine {
 
 // The one way data files become JSON values. The text is first measured without
@@ -26,7 +28,9 @@ Json Parse(std::string_view text, std::string* error = nullptr) {
     if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return Json(Json::value_t::discarded);
   }
-  Json value = Json::parse(text, nullptr, false);
+  TreeBuilder<Json> builder;
+  Json::sax_parse(text, &builder);
+  Json value = builder.Take();
   if (value.is_discarded() && error) *error = "not valid JSON";
   return value;
 }

@@ -36,8 +36,7 @@ bool DataFolder::IsFileReference(const std::string& url) {
   return StartsWith(url, "/") || StartsWith(url, "file:");
 }
 
-std::optional<std::filesystem::path> DataFolder::Resolve(const std::string& root, const std::string& url,
-                                                         std::string& error) {
+std::optional<std::filesystem::path> DataFolder::Find(const std::string& url, std::string& error) {
   namespace fs = std::filesystem;
   std::string path;
   if (StartsWith(url, "file://")) {
@@ -53,7 +52,7 @@ std::optional<std::filesystem::path> DataFolder::Resolve(const std::string& root
     error = "refused: not an absolute path " + url;
     return std::nullopt;
   }
-  if (root.empty()) {
+  if (root_.empty()) {
     error = "refused: no data folder for " + url;
     return std::nullopt;
   }
@@ -62,12 +61,16 @@ std::optional<std::filesystem::path> DataFolder::Resolve(const std::string& root
     return std::nullopt;
   }
   std::error_code ec;
-  fs::path base = fs::weakly_canonical(fs::absolute(root, ec), ec);
-  if (ec) {
+  if (!baseTried_) {
+    baseTried_ = true;
+    fs::path base = fs::weakly_canonical(fs::absolute(root_, ec), ec);
+    if (!ec) base_ = base.has_filename() ? base : base.parent_path();
+  }
+  if (!base_) {
     error = "refused: data folder unavailable for " + url;
     return std::nullopt;
   }
-  if (!base.has_filename()) base = base.parent_path();
+  const fs::path& base = *base_;
   fs::path target = fs::weakly_canonical(fs::path(path), ec);
   if (ec) {
     error = "refused: cannot resolve " + url;

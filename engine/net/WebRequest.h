@@ -42,6 +42,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string url_;
   std::shared_ptr<WebTransfer> transfer_;
   int startFrame_ = 0;
+  bool dataFile_ = false;  // read by the data-folder reader
   bool done_ = false;
   std::string error_;
   std::vector<uint8_t> bytes_;

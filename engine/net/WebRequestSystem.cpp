@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -61,38 +59,12 @@ std::shared_ptr<WebRequest> WebRequestSystem::Get(const std::string& url) {
   if (HasScheme(url, "http://") || HasScheme(url, "https://")) {
     backend_->Start(transfer);
   } else if (DataFolder::IsFileReference(url)) {
-    ReadDataFile(url, *transfer);
+    request->dataFile_ = true;
+    files_.Start(transfer, engine_.config().readOnlyDataPath, maxFileBytes_);
   } else {
     transfer->Finish("refused: unsupported URL " + url);
   }
   return request;
-}
-
-void WebRequestSystem::ReadDataFile(const std::string& url, WebTransfer& transfer) const {
-  std::string error;
-  auto path = DataFolder::Resolve(engine_.config().readOnlyDataPath, url, error);
-  if (!path) {
-    transfer.Finish(error);
-    return;
-  }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*path, ec)) {
-    transfer.Finish("file not found: " + url);
-    return;
-  }
-  uintmax_t size = std::filesystem::file_size(*path, ec);
-  if (ec || size > maxFileBytes_) {
-    transfer.Finish(ec ? "cannot read " + url : "file too large: " + url);
-    return;
-  }
-  std::ifstream in(*path, std::ios::binary);
-  transfer.bytes.resize(static_cast<size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(transfer.bytes.data()), static_cast<std::streamsize>(size))) {
-    transfer.bytes.clear();
-    transfer.Finish("cannot read " + url);
-    return;
-  }
-  transfer.Finish("");
 }
 
 void WebRequestSystem::Tick() {
@@ -103,6 +75,8 @@ void WebRequestSystem::Tick() {
   });
   backend_->Tick(engine_.clock().unscaledDeltaTime);
   int frame = engine_.clock().frameCount;
+  for (auto& r : pending_)
+    if (r->dataFile_ && r->startFrame_ < frame) files_.WaitFor(*r->transfer_);
   std::erase_if(pending_, [frame](std::shared_ptr<WebRequest>& r) {
     WebTransfer& t = *r->transfer_;
     if (r->startFrame_ >= frame || !t.finished.load(std::memory_order_acquire)) return false;

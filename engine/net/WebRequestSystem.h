@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/DataFileReader.h"
 #include "engine/net/WebBackend.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ class FakeWeb;
 class WebRequest;
 
 // Runs the web requests of one engine: routes http(s) to the backend and data-folder
-// files to a checked read, and each frame, after input, completes the requests whose
-// transfer finished in an earlier frame.
+// files to a checked read on the file reader's worker, and each frame, after input,
+// completes the requests whose transfer finished in an earlier frame. A file asked for
+// in one frame is always there in the next: the frame waits for its read if need be.
 class WebRequestSystem {
  public:
   explicit WebRequestSystem(Engine& engine);
@@ -34,7 +36,6 @@ class WebRequestSystem {
   size_t PendingCount() const { return pending_.size(); }
 
  private:
-  void ReadDataFile(const std::string& url, WebTransfer& transfer) const;
   void AbortAll();
 
   Engine& engine_;
@@ -42,6 +43,7 @@ class WebRequestSystem {
   FakeWeb* fake_ = nullptr;
   std::vector<std::shared_ptr<WebRequest>> pending_;
   uint64_t maxFileBytes_ = uint64_t{256} << 20;
+  DataFileReader files_;
 };
 
 }  // namespace engine

@@ -96,6 +96,26 @@ TEST_F(WebRequestTest, DataFolderReadsStayInsideTheFolder) {
   EXPECT_TRUE(web().Requested().empty());
 }
 
+// Files are read on a worker, yet every one asked for in a frame is there in the next;
+// one aborted at once is never read, and reads still queued when the engine stops end
+// with it.
+TEST_F(WebRequestTest, ManyFileReadsArriveTogetherOnTheNextFrame) {
+  const std::string inside = (data / "Audio" / "sfx.txt").string(), outside = (base / "secret.txt").string();
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 300; ++i) requests.push_back(WebRequest::Get(i % 3 == 2 ? outside : inside));
+  std::shared_ptr<WebRequest> aborted = WebRequest::Get(inside);
+  aborted->Abort();
+  Step();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(requests[i]->isDone());
+    EXPECT_EQ(requests[i]->text(), i % 3 == 2 ? "" : "inside");
+  }
+  EXPECT_EQ(aborted->error(), "aborted");
+  EXPECT_TRUE(aborted->bytes().empty());
+  for (int i = 0; i < 50; ++i) requests.push_back(WebRequest::Get(inside));
+}
+
 TEST_F(WebRequestTest, ScriptedHttpAnswers) {
   web().Respond("http://a/ok", {1, 2, 3});
   web().RespondText("http://a/missing", "not here", 404);
