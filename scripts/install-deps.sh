@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev libjpeg62-turbo-dev libsndfile1-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  fonts-wqy-microhei crawl-tiles-data espeak-ng lame
+  fonts-wqy-microhei fonts-dejavu-core crawl-tiles-data espeak-ng lame
   xvfb xauth
 )
 missing=()

@@ -1,5 +1,6 @@
-// The CJK font: copied from the Debian package into the data folder, so the game draws
-// with the font it shipped with.
+// The fonts: the CJK font and, for the phonetic symbols it lacks, a Latin font with the
+// phonetic alphabet, both copied from their Debian packages into the data folder, so the
+// game draws with the fonts it shipped with.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kShippedFont = "Fonts/wqy-microhei.ttc";
+const char* const kShippedFallback = "Fonts/DejaVuSans.ttf";
+const char* const kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void CollectText(const std::string& text, std::set<char32_t>& out) {
   for (char32_t c : engine::TextLayout::DecodeUtf8(text))
@@ -75,13 +78,19 @@ std::u32string WordCharacters(const std::string& outDir, std::set<char32_t> seen
 }  // namespace
 
 void BuildFont(BuildContext& context) {
-  std::optional<std::string> bytes = ReadFileBytes(art::kSystemFont);
-  if (!bytes) {
-    context.report.Error(art::kSystemFont, "/", "missing: install fonts-wqy-microhei");
-    return;
+  struct Source {
+    const char *system, *shipped, *package;
+  };
+  for (const Source& font : {Source{art::kSystemFont, kShippedFont, "fonts-wqy-microhei"},
+                             Source{kSystemFallback, kShippedFallback, "fonts-dejavu-core"}}) {
+    std::optional<std::string> bytes = ReadFileBytes(font.system);
+    if (!bytes) {
+      context.report.Error(font.system, "/", std::string("missing: install ") + font.package);
+      continue;
+    }
+    if (!WriteFileIfChanged(context.options.outDir + "/" + font.shipped, *bytes))
+      context.report.Error(font.shipped, "/", "can not write into the data folder");
   }
-  if (!WriteFileIfChanged(context.options.outDir + "/" + kShippedFont, *bytes))
-    context.report.Error(kShippedFont, "/", "can not write into the data folder");
 }
 
 void CheckFont(CheckContext& context) {
@@ -91,12 +100,12 @@ void CheckFont(CheckContext& context) {
     context.report.Error(kShippedFont, "/", "missing or not a font collection");
     return;
   }
-  const std::string font = context.outDir + "/" + kShippedFont;
+  const std::vector<std::string> fonts{context.outDir + "/" + kShippedFont, context.outDir + "/" + kShippedFallback};
   std::set<char32_t> phonetics;
-  for (const std::string& fault : FontFaults(font, GameTextCharacters(context.outDir, phonetics)))
+  for (const std::string& fault : FontFaults(fonts, GameTextCharacters(context.outDir, phonetics)))
     context.report.Error(kShippedFont, "/", fault);
   // The word lists and phonetics come from outside dictionaries; a glyph they lack shows as a box.
-  for (const std::string& fault : FontFaults(font, WordCharacters(context.outDir, phonetics)))
+  for (const std::string& fault : FontFaults(fonts, WordCharacters(context.outDir, phonetics)))
     context.report.Warning(kShippedFont, "/", "word lists: " + fault);
 }
 

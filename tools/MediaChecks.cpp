@@ -103,16 +103,27 @@ std::optional<std::string> ClipFault(const std::string& path) {
   return fault;
 }
 
-std::vector<std::string> FontFaults(const std::string& fontPath, const std::u32string& characters) {
+std::vector<std::string> FontFaults(const std::vector<std::string>& fontPaths, const std::u32string& characters) {
   std::vector<std::string> faults;
   const bool started = TTF_WasInit() == 0;
   if (started && TTF_Init() != 0) return {std::string("the text loader does not start: ") + TTF_GetError()};
-  if (TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 32)) {
+  std::vector<TTF_Font*> fonts;
+  for (const std::string& path : fontPaths) {
+    if (TTF_Font* font = TTF_OpenFont(path.c_str(), 32))
+      fonts.push_back(font);
+    else
+      faults.push_back(path + ": the text loader can not open it: " + TTF_GetError());
+  }
+  if (faults.empty()) {
     std::string missing;
     int count = 0;
     for (char32_t c : characters) {
-      int minx, maxx, miny, maxy, advance;
-      if (TTF_GlyphIsProvided32(font, c) && TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) continue;
+      bool laidOut = false;
+      for (TTF_Font* font : fonts) {
+        int minx, maxx, miny, maxy, advance;
+        laidOut = laidOut || (TTF_GlyphIsProvided32(font, c) && TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) == 0);
+      }
+      if (laidOut) continue;
       if (++count <= 10) missing += " U+" + [&] {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(c));
@@ -120,10 +131,8 @@ std::vector<std::string> FontFaults(const std::string& fontPath, const std::u32s
       }();
     }
     if (count > 0) faults.push_back(std::to_string(count) + " characters the texts use can not be laid out:" + missing);
-    TTF_CloseFont(font);
-  } else {
-    faults.push_back(std::string("the text loader can not open it: ") + TTF_GetError());
   }
+  for (TTF_Font* font : fonts) TTF_CloseFont(font);
   if (started) TTF_Quit();
   return faults;
 }

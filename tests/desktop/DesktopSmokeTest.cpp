@@ -382,6 +382,17 @@ TEST_F(DesktopSmokeTest, LayoutMeasuresTheRealFontAndAMissingFontOnlyLogs) {
   EXPECT_TRUE(Near(shot->GetPixel(180, 60), kBackground));
 }
 
+// The phonetic symbols the CJK font lacks are measured (and drawn) with the second face, the
+// rest of the line with the first.
+TEST_F(DesktopSmokeTest, PhoneticSymbolsTheFontLacksComeFromTheFallbackFace) {
+  const TtfFontMetrics& font = *app_->font();
+  for (char32_t c : std::u32string(U"əˈˌʌɑɒɜʃʊɪ"))
+    EXPECT_EQ(font.FaceOf(c), TtfFontMetrics::kFallback) << static_cast<unsigned>(c);
+  for (char32_t c : std::u32string(U"abv/ŋθðæ你"))
+    EXPECT_EQ(font.FaceOf(c), TtfFontMetrics::kMain) << static_cast<unsigned>(c);
+  EXPECT_GT(font.Advance(U'ə', 40), 0);
+}
+
 TEST_F(DesktopSmokeTest, AWindowCloseDuringALongFrameQuitsBeforeTheNextFrame) {
   Frames(1);
   const int framesBefore = engine().clock().frameCount;

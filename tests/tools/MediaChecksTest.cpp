@@ -57,14 +57,18 @@ TEST_F(MediaChecksTest, AClipMustDecodeInFullWithAPlausibleLength) {
   }
 }
 
-TEST_F(MediaChecksTest, TheFontMustOpenAndLayOutEveryCharacterOfTheTexts) {
+TEST_F(MediaChecksTest, TheFontsMustOpenAndLayOutEveryCharacterOfTheTexts) {
   const std::string font = std::string(QUILLMERE_DATA_DIR) + "/Fonts/wqy-microhei.ttc";
-  EXPECT_TRUE(FontFaults(font, U"冒险者 Castle 你好").empty());
-  EXPECT_EQ(FontFaults(font, U"\U0001F600").size(), 1u) << "a character without a glyph";
+  const std::string fallback = std::string(QUILLMERE_DATA_DIR) + "/Fonts/DejaVuSans.ttf";
+  EXPECT_TRUE(FontFaults({font}, U"冒险者 Castle 你好").empty());
+  EXPECT_EQ(FontFaults({font, fallback}, U"\u3E74").size(), 1u) << "a character without a glyph in either";
+  // The phonetic symbols the CJK font lacks come from the second font.
+  EXPECT_EQ(FontFaults({font}, U"/əˈbʌv/").size(), 1u);
+  EXPECT_TRUE(FontFaults({font, fallback}, U"/əˈbʌv/ 你好").empty());
   std::optional<std::string> bytes = ReadFileBytes(font);
   ASSERT_TRUE(bytes);
   Write(root_ + "/cut.ttc", bytes->substr(0, bytes->size() / 3));
-  EXPECT_FALSE(FontFaults(root_ + "/cut.ttc", U"冒险者 你好").empty()) << "a truncated font";
+  EXPECT_FALSE(FontFaults({root_ + "/cut.ttc", fallback}, U"冒险者 你好").empty()) << "a truncated font";
 }
 
 }  // namespace

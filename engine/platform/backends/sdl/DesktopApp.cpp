@@ -57,10 +57,14 @@ bool DesktopApp::Open(Engine& engine, int windowWidth, int windowHeight, bool hi
   SDL_RenderSetLogicalSize(renderer_, engine.screenWidth(), engine.screenHeight());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Layout measures the glyphs the renderer draws; without the font texts are skipped.
-  // The data folder ships the font; the system's copy serves a build run without one.
-  std::string shipped = engine.config().readOnlyDataPath + "/Fonts/wqy-microhei.ttc";
-  std::error_code ec;
-  font_ = TtfFontMetrics::Open(std::filesystem::is_regular_file(shipped, ec) ? shipped : TtfFontMetrics::kDefaultFontPath);
+  // The data folder ships the fonts; the system's copies serve a build run without them.
+  auto shippedOr = [&](const char* file, const char* system) {
+    std::string shipped = engine.config().readOnlyDataPath + "/Fonts/" + file;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(shipped, ec) ? shipped : std::string(system);
+  };
+  font_ = TtfFontMetrics::Open(shippedOr("wqy-microhei.ttc", TtfFontMetrics::kDefaultFontPath),
+                               shippedOr("DejaVuSans.ttf", TtfFontMetrics::kDefaultFallbackPath));
   if (font_) FontMetrics::Install(font_);
   engine.render().SetRenderer(std::make_unique<SdlRenderer>(renderer_, font_));
   drawing_ = true;

@@ -29,13 +29,23 @@ SdlTextDrawer::~SdlTextDrawer() {
     if (glyphs.texture) SDL_DestroyTexture(glyphs.texture);
 }
 
-const SdlTextDrawer::Glyphs* SdlTextDrawer::Render(const std::string& text, int pixelSize) {
-  std::string key = std::to_string(pixelSize) + '\x1f' + text;
+std::vector<SdlTextDrawer::Segment> SdlTextDrawer::SegmentsOf(const std::string& text) const {
+  std::vector<Segment> segments;
+  for (char32_t c : TextLayout::DecodeUtf8(text)) {
+    int face = font_->FaceOf(c);
+    if (segments.empty() || segments.back().face != face) segments.push_back({"", face});
+    TextLayout::AppendUtf8(segments.back().text, c);
+  }
+  return segments;
+}
+
+const SdlTextDrawer::Glyphs* SdlTextDrawer::Render(const std::string& text, int pixelSize, int face) {
+  std::string key = std::to_string(pixelSize) + '\x1f' + std::to_string(face) + '\x1f' + text;
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Glyphs glyphs;
-    TTF_Font* face = font_->Font(pixelSize);
-    SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    TTF_Font* font = font_->Font(pixelSize, static_cast<TtfFontMetrics::Face>(face));
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (surface) {
       glyphs.texture = SDL_CreateTextureFromSurface(painter_.renderer(), surface);
       glyphs.width = surface->w;
@@ -72,26 +82,30 @@ void SdlTextDrawer::Draw(const std::vector<TextLine>& lines, const Block& block)
     float baseline = top - (lineHeight - static_cast<float>(font_->Height(largestPixels))) / 2 -
                      static_cast<float>(font_->Ascent(largestPixels));
     // Measure what will really be drawn so the alignment matches the pixels.
-    std::vector<const Glyphs*> glyphs;
+    std::vector<std::vector<Segment>> segments;
     float width = 0;
     for (const auto& run : line.runs) {
-      const Glyphs* g = run.text.empty() ? nullptr : Render(run.text, PixelSize(run.size, block.scale));
-      glyphs.push_back(g);
-      if (g) width += static_cast<float>(g->width);
+      segments.push_back(SegmentsOf(run.text));
+      for (Segment& s : segments.back()) {
+        s.glyphs = Render(s.text, PixelSize(run.size, block.scale), s.face);
+        if (s.glyphs) width += static_cast<float>(s.glyphs->width);
+      }
     }
     float x = column == 0 ? block.rect.xMin() : column == 1 ? block.rect.center().x - width / 2 : block.rect.xMax() - width;
     x += block.offset.x;
     for (size_t r = 0; r < line.runs.size(); ++r) {
-      const Glyphs* g = glyphs[r];
-      if (!g) continue;
       const TextRun& run = line.runs[r];
       Color c = block.tint ? *block.tint : run.color;
       c.a *= block.alpha;
       int pixels = PixelSize(run.size, block.scale);
-      float runTop = baseline + static_cast<float>(font_->Ascent(pixels));
-      painter_.Copy(g->texture, static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(runTop)), g->width,
-                    g->height, c);
-      x += static_cast<float>(g->width);
+      for (const Segment& s : segments[r]) {
+        const Glyphs* g = s.glyphs;
+        if (!g) continue;
+        float runTop = baseline + static_cast<float>(font_->Ascent(pixels, static_cast<TtfFontMetrics::Face>(s.face)));
+        painter_.Copy(g->texture, static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(runTop)), g->width,
+                      g->height, c);
+        x += static_cast<float>(g->width);
+      }
     }
     top -= lineHeight;
   }

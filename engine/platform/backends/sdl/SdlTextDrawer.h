@@ -16,9 +16,10 @@ namespace engine {
 class SdlPainter;
 class TtfFontMetrics;
 
-// Draws laid-out lines of text with the real font: each run is rendered once as a white
-// glyph texture per pixel size and tinted when drawn; textures not drawn for a while are
-// freed. Without a font it draws nothing. Owned by the SdlRenderer.
+// Draws laid-out lines of text with the real font: each run, split where its characters
+// change face, is rendered once as a white glyph texture per pixel size and tinted when
+// drawn; textures not drawn for a while are freed. Without a font it draws nothing. Owned
+// by the SdlRenderer.
 class SdlTextDrawer {
  public:
   SdlTextDrawer(SdlPainter& painter, std::shared_ptr<TtfFontMetrics> font);
@@ -48,7 +49,14 @@ class SdlTextDrawer {
     int height = 0;
     uint64_t lastUsed = 0;
   };
-  const Glyphs* Render(const std::string& text, int pixelSize);
+  // A piece of a run drawn with one face.
+  struct Segment {
+    std::string text;
+    int face = 0;
+    const Glyphs* glyphs = nullptr;
+  };
+  const Glyphs* Render(const std::string& text, int pixelSize, int face);
+  std::vector<Segment> SegmentsOf(const std::string& text) const;
 
   SdlPainter& painter_;
   std::shared_ptr<TtfFontMetrics> font_;
