@@ -14,6 +14,8 @@ class FinalChapterViewControlller : public ScreenController {
   void SetUpFinalChapterView();
   // Keeps the callback for the rebuild, which a confirmed query opens.
   void ShowQueryRebuildHUD(CallBack rebuildFinishCallBack);
+  // Gives the floor its input back and lets the player go, without the rebuild.
+  void OnCancelEnterRebuildButtonClick();
   // Deactivates the canvas object and destroys it 0.3 s later; the package stays loaded.
   void DestroyInstances() override;
 

@@ -164,6 +164,24 @@ TEST_F(StationEventsTest, TheRebuildStoneIsUsedUpByAFinishedRebuild) {
   EXPECT_FALSE(bp->isInEvent);
 }
 
+// On the last floor the closing chapter's screen stands over the map; the stone asks it for
+// the rebuild query, and until that query is built the player walks off free again.
+TEST_F(StationEventsTest, OnTheLastFloorAWalkIntoTheRebuildStoneDoesNotHoldThePlayer) {
+  ASSERT_TRUE(EnterFloor(CommonData::maxLevelIndex, CommonData::maxLevelIndex));
+  ASSERT_TRUE(StepUntil([] { return IsShown("FinalChapterCanvas"); }, 5));
+  std::vector<RebuildStone*> stones = All<RebuildStone>();
+  ASSERT_EQ(stones.size(), 1u);
+  // The stone stands beyond the floor's doors: the player starts beside it.
+  const engine::Vector2 stone = Cell(stones[0]);
+  for (engine::Vector2 n : {engine::Vector2{stone.x, stone.y - 1}, {stone.x, stone.y + 1}, {stone.x - 1, stone.y},
+                            {stone.x + 1, stone.y}})
+    if (Gen()->IsInMap(int(n.x), int(n.y)) && Gen()->mapWalkableInfoArray[int(n.x)][int(n.y)] == 1) PlaceOn(n);
+  ASSERT_TRUE(WalkInto(stones[0]));
+  EXPECT_TRUE(StepUntil([&] { return !bp->isInEvent; }, 2));
+  EXPECT_FALSE(stones[0]->isExausted);
+  EXPECT_FALSE(em->expUICtr->fullMask->activeSelf());
+}
+
 // A fragment touched by the player hops and flies into it, giving its letter once, also
 // when the walk then ends on its detector.
 TEST_F(StationEventsTest, ALetterFragmentGivesItsLetterOnceWhenItReachesThePlayer) {
