@@ -1,5 +1,7 @@
 #include "words/LearningInfo.h"
 
+#include <algorithm>
+
 #include "foundation/CommonData.h"
 #include "foundation/GameManager.h"
 #include "foundation/MySQLiteHelper.h"
@@ -88,20 +90,23 @@ std::vector<VyrWord> LearningInfo::GetWordsInLearningOrder(MySQLiteHelper& db, c
   if (!reader || !reader->Read()) return words;  // an empty table has no lowest tier
   int64_t lowest = reader->GetInt64(0);
   const int64_t n = count;
-  int64_t unmastered = db.GetItemCountOfTable(table, {kUnmastered}, true);
-  if (unmastered >= n) {
-    ReadInto(db.ExecuteQuery("SELECT * FROM " + table + " WHERE " + kUnmastered + " LIMIT ?", {n}), words, 0);
-    return words;
-  }
+  // The unmastered words are read at once, up to n: fewer than n read means that is how
+  // many there are, so they need not be counted first.
+  auto readUnmastered = [&](int64_t limit) {
+    return ReadInto(db.ExecuteQuery("SELECT * FROM " + table + " WHERE " + kUnmastered + " LIMIT ?", {limit}), words, 0);
+  };
+  size_t next = readUnmastered(n);
+  const int64_t unmastered = static_cast<int64_t>(next);
+  if (unmastered >= n) return words;
   const int64_t rest = n - unmastered;
   if (db.GetItemCountOfTable(table, {{"learnedTimes=?", {lowest}}}, true) < rest) {
     db.UpdateValues(table, {"learnedTimes"}, {lowest + 1}, {{"learnedTimes=?", {lowest}}}, true);
     ++lowest;
+    // The raise can move words out of the unmastered set (or into it), so those read
+    // before it are read again, as many as were counted.
+    std::fill(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(next), VyrWord{});
+    next = unmastered > 0 ? readUnmastered(unmastered) : 0;
   }
-  size_t next = 0;
-  if (unmastered > 0)
-    next = ReadInto(db.ExecuteQuery("SELECT * FROM " + table + " WHERE " + kUnmastered + " LIMIT ?", {unmastered}),
-                    words, 0);
   ReadInto(db.ReadSpecificRowsOfTable(table, std::nullopt, {{"learnedTimes=? ORDER BY RANDOM() LIMIT ?", {lowest, rest}}},
                                       true),
            words, next);

@@ -140,6 +140,19 @@ TEST_F(LearningOrderTest, UnmasteredWordsComeFirstThenTheLowestTierRaisedWhenSho
   }
 }
 
+// Word 1 is unmastered in the lowest tier: the raise lifts its learnedTimes above its
+// ungraspTimes, so it no longer heads the words, and comes back only as a random draw.
+TEST_F(LearningOrderTest, ARaiseThatMastersAWordLeavesItOutOfTheUnmasteredHead) {
+  MySQLiteHelper* db = Table({{1, 1, 1, 0}, {2, 2, 2, 0}, {3, 1, 0, 0}, {4, 3, 0, 0}});
+  std::vector<VyrWord> words = LearningInfo::GetWordsInLearningOrder(*db, "SIMPLE", 5);
+  ASSERT_EQ(words.size(), 5u);
+  EXPECT_EQ(words[0].wordId, 2);
+  EXPECT_EQ((std::set<int>{words[1].wordId, words[2].wordId, words[3].wordId}), (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(words[4].wordId, 0) << "the raised tier holds only three words";
+  EXPECT_EQ(Count(db, "learnedTimes=1"), 0);
+  db->CloseConnection(CommonData::dataBaseName);
+}
+
 TEST_F(LearningOrderTest, TooFewWordsLeaveTheLastSlotsEmpty) {
   MySQLiteHelper* db = Table({});
   EXPECT_EQ(Ids(LearningInfo::GetWordsInLearningOrder(*db, "SIMPLE", 3)), (std::vector<int>{0, 0, 0}));
