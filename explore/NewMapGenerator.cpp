@@ -127,6 +127,7 @@ void NewMapGenerator::ClearMapInfos() {
   allNPCsInMap.clear();
   allTrapsInMap.clear();
   allValidCharacterFragmentPositions.clear();
+  fragmentCellsTaken_ = false;
   allSavePoints.clear();
   startSavePoint = nullptr;
 }
@@ -219,20 +220,33 @@ void NewMapGenerator::DrawMapLayer(const MapLayer& layer) {
       if (!fragmentCell_[x][y]) allValidCharacterFragmentPositions.push_back({static_cast<float>(x), static_cast<float>(y)});
       fragmentCell_[x][y] = 1;
     } else if (kind != Floor) {
-      RemoveFragmentCell(x, y);
+      TakeFragmentCell(x, y);
     }
     int& code = mapWalkableInfoArray[x][y];
     if (code == -2 || code == 1) code = tile.canWalk ? 1 : -1;
     if (tile.miniMapInfo == 0) DrawMiniMapInstance(miniMapWallModel.Get(), At(tile.position), miniMapInstanceContainer.Get());
   }
+  DropTakenFragmentCells();
 }
 
 void NewMapGenerator::RemoveFragmentCell(int x, int y) {
+  TakeFragmentCell(x, y);
+  DropTakenFragmentCells();
+}
+
+void NewMapGenerator::TakeFragmentCell(int x, int y) {
   if (!IsInMap(x, y) || !fragmentCell_[x][y]) return;
   fragmentCell_[x][y] = 0;
-  auto& list = allValidCharacterFragmentPositions;
-  auto it = std::find_if(list.begin(), list.end(), [&](engine::Vector2 p) { return RoundToInt(p.x) == x && RoundToInt(p.y) == y; });
-  if (it != list.end()) list.erase(it);
+  fragmentCellsTaken_ = true;
+}
+
+void NewMapGenerator::DropTakenFragmentCells() {
+  if (!fragmentCellsTaken_) return;
+  fragmentCellsTaken_ = false;
+  std::erase_if(allValidCharacterFragmentPositions, [&](engine::Vector2 p) {
+    const int x = RoundToInt(p.x), y = RoundToInt(p.y);
+    return !IsInMap(x, y) || !fragmentCell_[x][y];
+  });
 }
 
 void NewMapGenerator::DrawMiniMapMasks() {

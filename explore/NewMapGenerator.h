@@ -170,6 +170,11 @@ class NewMapGenerator : public engine::Component {
   MapEvent* TakeMapEvent(const engine::Handle<engine::GameObject>& model);
   void SaveTest(const MapAttachedInfoTile& tile, SavePoint* savePoint);
   void RemoveFragmentCell(int x, int y);
+  // Marks the cell as no longer free for letters; the list drops it at the next
+  // DropTakenFragmentCells, so a layer's many cells cost one pass over the list.
+  void TakeFragmentCell(int x, int y);
+  // Drops the taken cells from allValidCharacterFragmentPositions, the rest kept in order.
+  void DropTakenFragmentCells();
   engine::Routine MiniMapCameraSleepRoutine();
   // The floor's level content definition by floor number; null when none.
   const VyrGameLevelData* LevelData() const;
@@ -178,6 +183,7 @@ class NewMapGenerator : public engine::Component {
   engine::RoutineHandle miniMapSleep_;
   std::vector<int> monsterIdsLeft_;
   std::vector<std::vector<char>> fragmentCell_;  // [x][y]: in allValidCharacterFragmentPositions
+  bool fragmentCellsTaken_ = false;             // some listed cells are marked taken
   std::string tileSetName_;
   std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> tileSprites_;
 };

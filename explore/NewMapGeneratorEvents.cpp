@@ -244,10 +244,11 @@ void NewMapGenerator::InitializeMapEventsOfLayer(int mapIndex, const MapAttached
     MapEvent* event = PlaceEvent(it->second, tile, mapIndex, words, unusedWordIndexList, placement);
     if (!event) continue;
     event->InitializeWithAttachedInfo(mapIndex, tile);
-    RemoveFragmentCell(RoundToInt(tile.position.x), RoundToInt(tile.position.y));
+    TakeFragmentCell(RoundToInt(tile.position.x), RoundToInt(tile.position.y));
     if (auto* door = dynamic_cast<Door*>(event); door && it->second == 13 && door->isWordTrigger && !door->isOpen)
       placement.puzzleCandidates.emplace_back(door);
   }
+  DropTakenFragmentCells();
 
   std::vector<engine::Vector2>& puzzle = record->puzzleDoorPosArray;
   if (!placement.puzzleCandidates.empty() && puzzle.size() >= 2) {

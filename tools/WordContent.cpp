@@ -16,7 +16,7 @@ namespace Quillmere::tools {
 namespace {
 
 // Raise when the database layout or its values change, so old stamps stop matching.
-const char* const kDatabaseFormat = "word-database-4";  // 3: an index on wordId; 4: on learnedTimes
+const char* const kDatabaseFormat = "word-database-5";  // 3: an index on wordId; 5: none on learnedTimes
 
 std::string DatabaseStamp(const std::vector<WordList>& lists, const std::string& contentDir) {
   ContentHash h;

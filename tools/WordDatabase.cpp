@@ -44,9 +44,8 @@ bool WriteTables(MySQLiteHelper& db, const std::vector<WordList>& lists) {
     }
     // The game updates a word's counters by its wordId after every floor.
     if (!db.CreateIndex(list.table + "_wordId", list.table, {"wordId"}, true)) return false;
-    // Every floor build asks for the lowest learnedTimes, counts and draws from its tier,
-    // and counts the unmastered words (learnedTimes above 0).
-    if (!db.CreateIndex(list.table + "_learnedTimes", list.table, {"learnedTimes"}, false)) return false;
+    // No index on learnedTimes: the game's lists by "learnedTimes>0" come in row order,
+    // and such an index would hand them over in learnedTimes order instead.
   }
   if (!db.m_transaction()) return false;
   db.EndTransaction();

@@ -96,7 +96,7 @@ class TreeBuilder {
         return object.emplace(std::move(frame.keys[i]), std::move(frame.items[i])).first;
       }
     };
-    // Repeated keys are looked for through an index only in large objects.
+    // Small objects look for a repeated key member by member.
     constexpr std::size_t kIndexFrom = 16;
     if (n <= kIndexFrom) {
       for (std::size_t i = 0; i < n; ++i) {
@@ -105,6 +105,13 @@ class TreeBuilder {
         if (same != object.end()) same->second = std::move(frame.items[i]);
         else append(i);
       }
+      return result;
+    }
+    // Large objects with no key twice (the rule) are told by one sort of their keys.
+    sortedKeys_.assign(frame.keys.begin(), frame.keys.end());
+    std::sort(sortedKeys_.begin(), sortedKeys_.end());
+    if (std::adjacent_find(sortedKeys_.begin(), sortedKeys_.end()) == sortedKeys_.end()) {
+      for (std::size_t i = 0; i < n; ++i) append(i);
       return result;
     }
     std::unordered_map<std::string_view, Member> index;
@@ -122,6 +129,7 @@ class TreeBuilder {
   }
 
   std::vector<Frame> frames_;
+  std::vector<std::string_view> sortedKeys_;
   std::size_t depth_ = 0;
   Json root_;
   bool failed_ = false;

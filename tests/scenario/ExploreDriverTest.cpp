@@ -9,6 +9,7 @@
 #include "explore/DiaryPaper.h"
 #include "explore_ui/ExploreUICotroller.h"
 #include "foundation/DataHandler.h"
+#include "foundation/MySQLiteHelper.h"
 #include "model/CurrentMapEventsRecord.h"
 #include "model/PlayerData.h"
 #include "tests/explore/FloorFileBuilder.h"
@@ -76,6 +77,26 @@ TEST_F(ExploreDriverTest, TheLatestAnswerOfAWordReachesTheWordTableOnce) {
   EXPECT_EQ(Counters(7), "2/1/1");
   EXPECT_EQ(Counters(8), "3/3/0");
   EXPECT_TRUE(em->correctWordList.empty() && em->wrongWordList.empty());
+}
+
+// The shipped word table hands its words over in row order wherever no order is asked
+// for, whatever their counters: the unmastered words at the head of a floor's words and
+// the learned-word list alike.
+TEST_F(ExploreDriverTest, TheShippedWordTableGivesItsWordsInRowOrder) {
+  ExploreManager* em = Enter(0, 3);
+  ASSERT_TRUE(em && em->exploreSceneReady);
+  WordDb("UPDATE " + Table() + " SET learnedTimes=5-wordId, ungraspTimes=5-wordId WHERE wordId<=3");
+  auto ids = [](const std::vector<VyrWord>& words, size_t n) {
+    std::vector<int> out;
+    for (size_t i = 0; i < n && i < words.size(); ++i) out.push_back(words[i].wordId);
+    return out;
+  };
+  EXPECT_EQ(ids(LearningInfo::Instance()->GetAllLearnedWords(), 3), (std::vector<int>{1, 2, 3}));
+  MySQLiteHelper* db = MySQLiteHelper::Instance();
+  ASSERT_TRUE(db->GetConnectionWith(CommonData::dataBaseName));
+  std::vector<VyrWord> floorWords = LearningInfo::GetWordsInLearningOrder(*db, Table(), 6);
+  db->CloseConnection(CommonData::dataBaseName);
+  EXPECT_EQ(ids(floorWords, 3), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(ExploreDriverTest, AFailedWriteKeepsTheAnswersForTheNextWrite) {

@@ -40,7 +40,7 @@ TEST_F(ValidatorTest, BuiltFixtureMeetsItsRulesButNotTheShippedMinimums) {
 
   Report fixture;
   EXPECT_TRUE(RunValidate(out_, fixture, kFixtureRules)) << Dump(fixture);
-  // The fixture's phonetics use symbols the shipped font lacks: that is a warning only.
+  // A character of the word lists that neither shipped font has would be a warning only.
   for (const auto& e : fixture.Entries())
     EXPECT_NE(e.text.find("wqy-microhei.ttc: /: word lists: "), std::string::npos) << e.text;
 
