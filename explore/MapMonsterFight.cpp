@@ -71,15 +71,16 @@ struct FightPlaces {
 
 }  // namespace
 
+// A player who falls meanwhile (a trap's tick) is not fought: its death goes on alone.
 engine::Routine MapMonster::ResetPositionAndStartFight(BattlePlayerController* bp) {
   engine::Handle<BattlePlayerController> player(bp);
   co_await engine::WaitUntil([this] { return isReadyToFight; });
-  if (!player) co_return;
+  if (!player || player->isDead) co_return;
   AlertTintSpark();
   if (BattleMonsterController* ctr = baCtr()) ctr->PlayRoleAnim(CommonData::roleIdleAnimName, 0, nullptr);
   const bool needResetAttack = player->NeedResetAttack();
   co_await engine::WaitForSeconds(0.4f);
-  if (!player) co_return;
+  if (!player || player->isDead) co_return;
   HideAllAlertAreas();
   DisableAllDetect();
 
@@ -141,7 +142,7 @@ engine::Routine MapMonster::ResetPositionAndStartFight(BattlePlayerController* b
   player->FixPosTo(places.playerPos, nullptr);
   engine::Handle<MapMonster> self(this);
   RunToPosition(places.runTarget, [self, player, places] {
-    if (!self || !player) return;
+    if (!self || !player || player->isDead) return;
     BattleMonsterController* ctr = self->baCtr();
     if (!ctr || ctr->isDead) return;
     ctr->FixPosTo(places.monsterPos, nullptr);

@@ -169,6 +169,29 @@ TEST_F(MapMonsterTest, AnEscapeDuringTheRunLeavesTheMonsterToWanderAgainFiveSeco
   EXPECT_TRUE(StepUntil([&] { return m->isInAutoWalk; }, 1.5)) << "wandering again";
 }
 
+// A player who falls (to a trap's tick, say) while a monster that noticed it gets ready or
+// runs at it is not fought: the fall goes on to its query and the floor is set up again.
+TEST_F(MapMonsterTest, APlayerWhoFallsBeforeTheMonsterArrivesIsNotFought) {
+  for (bool duringTheRun : {false, true}) {
+    SCOPED_TRACE(duringTheRun ? "during the run" : "before the run");
+    ASSERT_TRUE(Room({{"monster", 7, 3, true}}));
+    MapMonster* m = Monster(0);
+    m->isReadyToFight = true;
+    m->DetectPlayer(bp);
+    if (duringTheRun) {
+      ASSERT_TRUE(StepUntil([&] { return m->isInMoving; }, 3)) << "the run";
+    }
+    Player::mainPlayer()->SetHealth(0);
+    bp->AgentDie();
+    bool fought = false;
+    EXPECT_TRUE(StepUntil([&] {
+      fought = fought || bp->isInFight;
+      return !bp->isDead && em->exploreSceneReady;
+    }, 10)) << "the fall never reached its query";
+    EXPECT_FALSE(fought);
+  }
+}
+
 TEST_F(MapMonsterTest, AMonsterSaysAWordOrALineOnTheSideItFacesForTwoSeconds) {
   ASSERT_TRUE(Room({{"monster", 7, 3, false}}));
   MapMonster* m = Monster(0);
