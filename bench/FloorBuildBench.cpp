@@ -25,6 +25,7 @@
 #include "foundation/SceneBuilder.h"
 #include "foundation/StaticReset.h"
 #include "foundation/UIManager.h"
+#include "words/PronounceManager.h"
 #include "model/Player.h"
 
 namespace {
@@ -49,6 +50,10 @@ void BM_BuildFloor40x40With100Events(benchmark::State& state) {
     if (!em->newMapGenerator->SetUpMap(Quillmere::MapSetUpFrom::LastLevel)) state.SkipWithError("not built");
     state.PauseTiming();
     game.Frame(1.0 / 30);
+    // What entering a floor clears before its build, so builds do not pile up words.
+    em->floorWordList.clear();
+    if (Quillmere::GameManager* gm = Quillmere::GameManager::Instance(); gm && gm->pronounceManager)
+      gm->pronounceManager->ClearPronunciationCache();
     state.ResumeTiming();
   }
   state.counters["events"] = static_cast<double>(em->newMapGenerator->mapEventsContainer->gameObject()->childCount() +
